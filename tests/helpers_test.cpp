@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "driver/test_driver.h"
+#include "game/numbertext.h"
+#include "game/random_source.h"
+
+namespace kelvora {
+namespace {
+
+TEST(Numbertext, WritesEveryWholeValueAsPlainDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, " 0"},
+        {-0.0, " 0"},
+        {1, " 1"},
+        {-1, "-1"},
+        {10000, " 10000"},
+        {5500, " 5500"},
+        {40000, " 40000"},
+        {-14, "-14"},
+        {9007199254740992.0, " 9007199254740992"},
+        {1e20, " 100000000000000000000"},
+        {-1e16, "-10000000000000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numbertext(c.value), c.text) << c.value;
+}
+
+// A source that returns the numbers it is given.
+class FixedSource final : public RandomSource {
+public:
+    explicit FixedSource(double r) : r_(r) {}
+    double next() override { return r_; }
+    void discard(std::uint64_t) override {}
+
+private:
+    double r_;
+};
+
+TEST(Rollbelow, TakesTheWholePartAndNeverReachesN) {
+    const double justBelowOne = std::nextafter(1.0, 0.0);
+    struct Case {
+        int n;
+        double r;
+        int roll;
+    };
+    const Case cases[] = {
+        {2, 0.0, 0},  {2, 0.4999, 0},       {2, 0.5, 1},          {2, justBelowOne, 1},
+        {3, 1.0 / 3, 1}, {3, justBelowOne, 2}, {5, 0.2, 1},       {5, justBelowOne, 4},
+        {7, justBelowOne, 6}, {10, 0.95, 9}, {15, justBelowOne, 14}, {20, 0.05, 1},
+        {20, justBelowOne, 19},
+    };
+    for (const Case& c : cases) {
+        FixedSource source(c.r);
+        EXPECT_EQ(source.rollbelow(c.n), c.roll) << "n=" << c.n << " r=" << c.r;
+    }
+}
+
+TEST(LcgSource, NumbersLieInTheUnitIntervalAndJumpingMatchesStepping) {
+    LcgSource stepped, jumped;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = stepped.next();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+    jumped.discard(1000);
+    EXPECT_EQ(stepped.state(), jumped.state());
+    for (std::uint64_t k : {1ULL, 2ULL, 3ULL, 77ULL, 1ULL << 40}) {
+        LcgSource a(123), b(123);
+        if (k < 100000)
+            for (std::uint64_t i = 0; i < k; ++i) a.next();
+        else
+            for (int half = 0; half < 2; ++half) a.discard(k / 2);
+        b.discard(k);
+        EXPECT_EQ(a.state(), b.state()) << k;
+    }
+}
+
+TEST(LcgSource, EveryRollIsReachedWithRoughlyEqualChance) {
+    LcgSource source;
+    for (int n : {2, 3, 4, 5, 7, 10, 15, 20}) {
+        std::vector<int> counts(n);
+        const int draws = 20000 * n;
+        for (int i = 0; i < draws; ++i) ++counts[source.rollbelow(n)];
+        for (int k = 0; k < n; ++k) EXPECT_NEAR(counts[k], 20000, 800) << "n=" << n << " k=" << k;
+    }
+}
+
+TEST(LcgSource, StartsFromTheSameStateAtEveryProgramStart) {
+    LcgSource a, b;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
+}
+
+}  // namespace
+}  // namespace kelvora
