@@ -1,0 +1,46 @@
+#pragma once
+
+// Roll scripts for common draws, so a test can say what a layout lays
+// instead of spelling out every rollbelow.
+
+#include <vector>
+
+#include "driver/test_driver.h"
+
+namespace kelvora::testing {
+
+enum class LongStick { XxlPlain, XxlRoundScore, XxlExtraDraw, XL, L };
+enum class ShortStick { XS, S, M };  // "M" only in round phases 4 and 5
+
+// The rolls of one round-phase draw with the long stick in longSlot and the
+// short stick in shortSlot (which must differ).
+std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStick, int longSlot = 0,
+                            int shortSlot = 1);
+
+// The stick index that roundDraw lays for each role.
+int stickOf(LongStick s);
+int stickOf(ShortStick s);
+
+// A bonus shuffle whose fill is already the given order: n rolls, no redraw.
+std::vector<Roll> bonusOrder(const std::vector<int>& order);
+
+// Concatenation, for scripts built from pieces.
+std::vector<Roll> operator+(std::vector<Roll> a, const std::vector<Roll>& b);
+
+// Plays a whole round phase of ten draws in which every pick is an "M"
+// stick (no points) except those the plan names, from its wait to its last
+// Continue. The plan maps draw number (1-based) to the draw to lay and the
+// stick to pick.
+struct PlannedDraw {
+    int draw;
+    LongStick longStick;
+    ShortStick shortStick;
+    bool pickLong;  // else the short stick
+};
+void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan = {});
+
+// Plays round phases 1 to 5 with nothing but plain draws; the round score
+// stays as it was. Ends with the bonus phase 1 wait running.
+void playQuietRoundPhases(Driver& d);
+
+}  // namespace kelvora::testing

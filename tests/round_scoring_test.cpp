@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "driver/scripts.h"
+#include "driver/test_driver.h"
+#include "game/numbertext.h"
+
+namespace kelvora::testing {
+namespace {
+
+using enum ControlName;
+
+enum class Pick { XxlPlain, XxlRound, XxlExtra, XL, L, M9, M10, M11, S, XS };
+
+struct DrawOf {
+    std::vector<Roll> rolls;
+    int stick;
+};
+
+DrawOf drawOf(int phase, Pick pick) {
+    const ShortStick filler = phase <= 3 ? ShortStick::S : ShortStick::M;
+    switch (pick) {
+    case Pick::XxlPlain: return {roundDraw(phase, LongStick::XxlPlain, filler), 0};
+    case Pick::XxlRound: return {roundDraw(phase, LongStick::XxlRoundScore, filler), 0};
+    case Pick::XxlExtra: return {roundDraw(phase, LongStick::XxlExtraDraw, filler), 0};
+    case Pick::XL: return {roundDraw(phase, LongStick::XL, filler), 3};
+    case Pick::L: return {roundDraw(phase, LongStick::L, filler), 6};
+    case Pick::M9: return {roundDraw(phase, LongStick::L, filler), 9};
+    case Pick::M10: return {roundDraw(phase, LongStick::L, ShortStick::S), 10};
+    case Pick::M11: return {roundDraw(phase, LongStick::L, ShortStick::S), 11};
+    case Pick::S: return {roundDraw(phase, LongStick::L, ShortStick::S), 13};
+    case Pick::XS: return {roundDraw(phase, LongStick::L, ShortStick::XS), 16};
+    }
+    return {};
+}
+
+// Plays the draws one after another in the current round phase; the first
+// is laid by the phase's wait, the others by Continue. Leaves the last
+// result on the table.
+void playDraws(Driver& d, int phase, const std::vector<Pick>& picks) {
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        const DrawOf draw = drawOf(phase, picks[i]);
+        d.script(draw.rolls);
+        if (i == 0)
+            d.advance(2000);
+        else
+            d.click(Cmdcontinue);
+        d.pick(draw.stick);
+    }
+}
+
+// Picks that leave the round at a given score after round phase 1.
+std::vector<Pick> roundScoreOf(int r) {
+    if (r == 120) return {Pick::XL, Pick::XL, Pick::L, Pick::L};
+    if (r == -7) return std::vector<Pick>(7, Pick::S);
+    return {};
+}
+
+struct ScoringCase {
+    int phase;
+    int r;                     // the round's points before the scored draw
+    std::vector<Pick> before;  // draws of the same phase before it, which earn extra draws
+    Pick pick;
+    const char* text;
+    double points;
+    int extradrawsAfter;
+};
+
+TEST(RoundScoring, EveryAwardOfEveryPhase) {
+    const std::vector<Pick> none;
+    const std::vector<Pick> oneExtra{Pick::XxlExtra};
+    const std::vector<Pick> twoExtra{Pick::XxlExtra, Pick::XxlExtra};
+    const ScoringCase cases[] = {
+        {1, 0, none, Pick::XxlPlain, "XXL-stick: +100 points", 100, 0},
+        {1, 0, none, Pick::XxlRound, "XXL-stick: 50 points + round score x 2", 100, 0},
+        {1, 120, none, Pick::XxlRound, "XXL-stick: 50 points + round score x 2", 220, 0},
+        {1, 0, none, Pick::XxlExtra, "XXL-stick: +50 points + 1 extra draw", 50, 1},
+        {1, 0, oneExtra, Pick::XxlExtra, "XXL-stick: +50 points + 1 extra draw", 50, 2},
+        {1, 0, twoExtra, Pick::XxlExtra, "XXL-stick: +100 points", 100, 2},
+        {1, 0, oneExtra, Pick::XxlRound, "XXL-stick: 50 points + round score x 2", 150, 1},
+        {1, 0, none, Pick::XL, "XL-stick: +50 points", 50, 0},
+        {1, 0, none, Pick::L, "L-stick: +10 points", 10, 0},
+        {1, 0, none, Pick::M9, "M-stick: No points", 0, 0},
+        {1, 0, none, Pick::M10, "M-stick: No points", 0, 0},
+        {1, 0, none, Pick::M11, "M-stick: No points", 0, 0},
+        {1, 0, none, Pick::S, "S-stick: -1 point", -1, 0},
+        {1, 0, none, Pick::XS, "XS-stick: -10 points", -10, 0},
+        {2, 0, none, Pick::XxlPlain, "XXL-stick: +100 points", 100, 0},
+        {2, 120, none, Pick::XxlRound, "XXL-stick: +50 points + round score x 2", 220, 0},
+        {2, 0, none, Pick::XxlExtra, "XXL-stick: +48 points + 1 extra draw", 48, 1},
+        {2, 0, none, Pick::XL, "XL-stick: +48 points", 48, 0},
+        {2, 0, none, Pick::L, "L-stick: +8 points", 8, 0},
+        {2, 0, none, Pick::S, "S-stick: -2 points", -2, 0},
+        {2, 0, none, Pick::XS, "XS-stick: -10 points", -10, 0},
+        {3, 0, none, Pick::XxlRound, "XXL-stick: +50 points + round score x 2", 100, 0},
+        {3, 0, none, Pick::XxlExtra, "XXL-stick: +46 points + 1 extra draw", 46, 1},
+        {3, 0, none, Pick::XL, "XL-stick: +46 points", 46, 0},
+        {3, 0, none, Pick::L, "L-stick: +6 points", 6, 0},
+        {3, 0, none, Pick::M9, "M-stick: No points", 0, 0},
+        {3, 0, none, Pick::S, "S-stick: -3 points", -3, 0},
+        {4, 0, none, Pick::XxlPlain, "XXL-stick: +100 points", 100, 0},
+        {4, -7, none, Pick::XxlRound, "XXL-stick: +50 points + round score x 2", 93, 0},
+        {4, 0, none, Pick::XxlExtra, "XXL-stick: +44 points + 1 extra draw", 44, 1},
+        {4, 0, twoExtra, Pick::XxlExtra, "XXL-stick: +100 points", 100, 2},
+        {4, 0, none, Pick::XL, "XL-stick: +44 points", 44, 0},
+        {4, 0, none, Pick::L, "L-stick: +4 points", 4, 0},
+        {4, 0, none, Pick::M9, "M-stick: No points", 0, 0},
+        {4, 0, none, Pick::S, "S-stick: -4 points", -4, 0},
+        {4, 0, none, Pick::XS, "XS-stick: -10 points", -10, 0},
+        {5, 0, none, Pick::XxlPlain, "XXL-stick: +100 points + round score x 2", 200, 0},
+        {5, 0, none, Pick::XxlRound, "XXL-stick: +50 points + round score x 3", 150, 0},
+        {5, 0, none, Pick::XL, "XL-stick: +40 points + round score x 2", 80, 0},
+        {5, 0, none, Pick::L, "L-stick: Round score x 2", 0, 0},
+        {5, 0, none, Pick::XxlExtra, "XXL-stick: Round score x 2 + 1 extra draw", 0, 1},
+        {5, -7, none, Pick::L, "L-stick: Round score x 2", -7, 0},
+        {5, -7, none, Pick::XxlRound, "XXL-stick: +50 points + round score x 3", 136, 0},
+        {5, -7, none, Pick::XxlPlain, "XXL-stick: +100 points + round score x 2", 193, 0},
+        {5, -7, none, Pick::XL, "XL-stick: +40 points + round score x 2", 73, 0},
+        {5, 120, oneExtra, Pick::XxlExtra, "XXL-stick: Round score x 2 + 1 extra draw", 240, 2},
+        {5, 120, twoExtra, Pick::XxlExtra, "XXL-stick: +100 points + round score x 2", 680, 2},
+        {5, 0, none, Pick::M9, "M-stick: No points", 0, 0},
+        {5, 0, none, Pick::S, "S-stick: -10 points", -10, 0},
+        {5, 0, none, Pick::XS, "XS-stick: -40 points", -40, 0},
+    };
+    for (const ScoringCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "phase " << c.phase << " R " << c.r << " pick " << static_cast<int>(c.pick)
+                                        << " after " << c.before.size() << " extra-draw picks");
+        Driver d;
+        d.start();
+        std::vector<Pick> picks = c.before;
+        picks.push_back(c.pick);
+        if (c.phase == 1) {
+            std::vector<Pick> all = roundScoreOf(c.r);
+            all.insert(all.end(), picks.begin(), picks.end());
+            playDraws(d, 1, all);
+        } else {
+            std::vector<PlannedDraw> plan;
+            for (Pick p : roundScoreOf(c.r)) {
+                const int draw = static_cast<int>(plan.size()) + 1;
+                if (p == Pick::S) plan.push_back({draw, LongStick::L, ShortStick::S, false});
+                else plan.push_back({draw, p == Pick::XL ? LongStick::XL : LongStick::L, ShortStick::S, true});
+            }
+            playRoundPhase(d, 1, plan);
+            for (int p = 2; p < c.phase; ++p) playRoundPhase(d, p);
+            playDraws(d, c.phase, picks);
+        }
+        const Score r = d.state().roundscore;
+        EXPECT_EQ(d.caption(Lbltulos), c.text);
+        EXPECT_TRUE(d.shown(Lbltulos));
+        EXPECT_TRUE(d.shown(Cmdcontinue));
+        EXPECT_EQ(d.state().drawpoints, c.points);
+        EXPECT_EQ(d.state().extradraws, c.extradrawsAfter);
+        EXPECT_EQ(d.caption(Lbltilanne, 1), numbertext(r)) << "the scoring adds nothing itself";
+        d.script(drawOf(c.phase, Pick::M9).rolls);
+        d.click(Cmdcontinue);
+        EXPECT_EQ(d.state().roundscore, r + c.points);
+        EXPECT_EQ(d.state().drawpoints, c.points) << "Continue leaves drawpoints as they were";
+    }
+}
+
+}  // namespace
+}  // namespace kelvora::testing
