@@ -9,18 +9,15 @@ namespace kelvora {
 void Frmosk::bonusphase2arv() {
     state_.phasenumber = 7;
     bonusshuffle(kPrizeCount);
-    const Score r = state_.roundscore;
-    const Score a = state_.bonusresult;
+    std::array<Prizecode, kPrizeCount> order{};
+    for (int s = 0; s < kPrizeCount; ++s) order[s] = static_cast<Prizecode>(state_.bonusorder[s]);
+    std::array<bool, kStickCount> shown{};
+    for (int k = 0; k < kStickCount; ++k) shown[k] = c(ControlName::Picstick, k).visible();
+    const auto sticks = placeBonusPrizes(order, state_.roundscore, state_.bonusresult, shown);
     for (int s = 0; s < kPrizeCount; ++s) {
-        const int left = 3720 + 480 * s;
-        const auto prize = static_cast<Prizecode>(state_.bonusorder[s]);
-        for (const PlacementRule& rule : kPlacementRules) {
-            if (rule.prize != prize || !holds(rule.when, r, a)) continue;
-            if (c(ControlName::Picstick, rule.stick).visible()) continue;
-            layStick(rule.stick, left);
-            state_.stickprize[rule.stick] = prize;
-            break;
-        }
+        if (sticks[s] < 0) continue;
+        layStick(sticks[s], 3720 + 480 * s);
+        state_.stickprize[sticks[s]] = order[s];
     }
     c(ControlName::Pichidebar, 1).show();
     c(ControlName::Pichidebar, 0).hide();

@@ -91,4 +91,22 @@ inline constexpr std::array<PlacementRule, 35> kPlacementRules = [] {
     }};
 }();
 
+// The stick that carries each slot's prize, -1 where none is free. shown
+// tells which sticks already stand on the table; every stick placed here
+// counts as shown for the slots to its right.
+inline std::array<int, kPrizeCount> placeBonusPrizes(const std::array<Prizecode, kPrizeCount>& order, Score r,
+                                                     Score a, std::array<bool, kStickCount> shown) {
+    std::array<int, kPrizeCount> sticks{};
+    for (int s = 0; s < kPrizeCount; ++s) {
+        sticks[s] = -1;
+        for (const PlacementRule& rule : kPlacementRules) {
+            if (rule.prize != order[s] || !holds(rule.when, r, a) || shown[rule.stick]) continue;
+            sticks[s] = rule.stick;
+            shown[rule.stick] = true;
+            break;
+        }
+    }
+    return sticks;
+}
+
 }  // namespace kelvora

@@ -92,3 +92,73 @@ void playQuietRoundPhases(Driver& d) {
 }
 
 }  // namespace kelvora::testing
+
+namespace kelvora::testing {
+
+std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick) {
+    std::vector<PlannedDraw> plan;
+    for (int draw = 1; draw <= count; ++draw) plan.push_back({draw, longStick, ShortStick::S, true});
+    return plan;
+}
+
+std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick) {
+    std::vector<PlannedDraw> plan;
+    for (int draw = 1; draw <= count; ++draw) plan.push_back({draw, LongStick::L, shortStick, false});
+    return plan;
+}
+
+void playRoundTo(Driver& d, int roundScore) {
+    // 100 points per plain "XXL" in round phases 2 to 4 make 3000 or 2000,
+    // doubled by "L" picks in round phase 5.
+    std::vector<PlannedDraw> plans[5];
+    const auto tens = repeatDraws(10, LongStick::XxlPlain);
+    switch (roundScore) {
+    case 0: break;
+    case -20:
+        plans[0] = repeatShortDraws(10, ShortStick::S);
+        plans[1] = repeatShortDraws(5, ShortStick::S);
+        break;
+    case 8000:
+        plans[1] = plans[2] = tens;
+        plans[4] = repeatDraws(2, LongStick::L);
+        break;
+    case 15000:
+        plans[0] = repeatDraws(7, LongStick::XxlPlain);
+        plans[0].push_back({8, LongStick::XL, ShortStick::S, true});
+        [[fallthrough]];
+    case 6000:
+    case 12000:
+    case 24000:
+        plans[1] = plans[2] = plans[3] = tens;
+        plans[4] = repeatDraws(roundScore == 6000 ? 1 : roundScore == 24000 ? 3 : 2, LongStick::L);
+        break;
+    default: FAIL() << "no plan for a round score of " << roundScore;
+    }
+    for (int phase = 1; phase <= 5; ++phase) playRoundPhase(d, phase, plans[phase - 1]);
+    ASSERT_EQ(d.state().roundscore, roundScore);
+}
+
+void playBonusPhase1(Driver& d, int amount) {
+    d.script(bonusOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    d.advance(2000);
+    constexpr int kSticks[] = {14, 13, 10, 9, 7, 6, 4, 3, 1, 0};
+    d.pick(kSticks[amount / 1000 - 11]);
+    ASSERT_EQ(d.state().bonusresult, amount);
+}
+
+void openBonusPhase2(Driver& d, std::vector<int> order) {
+    if (order.empty()) order = {0, 1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(d.click(ControlName::Cmdcontinue2));
+    d.script(bonusOrder(order));
+    d.advance(2000);
+    ASSERT_EQ(d.state().phasenumber, 7);
+}
+
+int stickWithPrize(const Driver& d, Prizecode prize) {
+    for (int s : d.shownSticks())
+        if (d.state().stickprize[s] == prize) return s;
+    ADD_FAILURE() << "no stick carries prize " << static_cast<int>(prize);
+    return 0;
+}
+
+}  // namespace kelvora::testing

@@ -44,3 +44,24 @@ void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan =
 void playQuietRoundPhases(Driver& d);
 
 }  // namespace kelvora::testing
+
+namespace kelvora::testing {
+
+// Draws 1 to count of a round phase, each picking the given stick.
+std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick);
+std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick);
+
+// Plays round phases 1 to 5 so that the round ends with one of a few
+// chosen scores: 0, -20, 6000, 8000, 12000, 15000 or 24000.
+void playRoundTo(Driver& d, int roundScore);
+
+// From the bonus phase 1 wait: lays the ten amounts in rising order from the
+// left and picks the stick of the given amount.
+void playBonusPhase1(Driver& d, int amount);
+// From the bonus phase 1 result: Continue, then the bonus phase 2 layout of
+// the given prize order (identity when empty).
+void openBonusPhase2(Driver& d, std::vector<int> order = {});
+// The stick that carries a prize in the current bonus phase 2 layout.
+int stickWithPrize(const Driver& d, Prizecode prize);
+
+}  // namespace kelvora::testing
