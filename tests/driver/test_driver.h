@@ -63,6 +63,7 @@ public:
 
     Frmosk& window() { return *window_; }
     EventSource& events() { return *events_; }
+    const EventSource& events() const { return *events_; }
     ScriptedSource& rolls() { return *scripted_; }
     void script(std::initializer_list<Roll> rolls) { scripted_->add(rolls); }
     void script(const std::vector<Roll>& rolls) { scripted_->add(rolls); }

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "driver/scripts.h"
+#include "driver/test_driver.h"
+#include "game/numbertext.h"
+
+namespace kelvora::testing {
+namespace {
+
+using enum ControlName;
+using enum Prizecode;
+
+// The title screen that both closes of a game return to.
+void expectTitleScreenWithFinalScore(const Driver& d, double finalScore) {
+    std::string expected;
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(d.control(Picots, i).top(), 2740);
+        expected += "Picots(" + std::to_string(i) + ") " + std::to_string(d.control(Picots, i).left()) + ",2740\n";
+    }
+    expected += "Picvesk 4460,5700\nPiccopyr 4460,5200\nPicwritten 3960,6800\nPicnuro 3960,7300\n";
+    expected += "Lblfinal2 3240,3840 \"" + numbertext(finalScore) + "\"\nLblfinal1 3240,3480 \"Final score\"\n";
+    EXPECT_EQ(d.dump(), expected);
+    EXPECT_TRUE(d.menuEntry(MenuName::mnustart).enabled);
+    EXPECT_FALSE(d.menuEntry(MenuName::mnustop).enabled);
+    EXPECT_EQ(d.state().earlierpoints, finalScore);
+    EXPECT_FALSE(d.events().nextDue().has_value()) << "only the idle timer runs";
+}
+
+// States of play in which "S&top" may come, each reached from "&Start".
+enum class At {
+    Wait,
+    PickAwaited,
+    Rise,
+    RoundResult,
+    NextDraw,
+    Bonus1Result,
+    ExtraRoundResult,
+    Bonus3Wait,
+    NextRoundButton,
+    GameOver,
+};
+
+struct StopCase {
+    const char* name;
+    At at;
+    double finalScore;
+};
+
+// Round phase 1: 120 points in draws 1 to 4 ("XL", "XL", "L", "L"), then a
+// draw of 50 ("XL") whose result shows.
+void play120Then50(Driver& d, bool clickContinue) {
+    const LongStick picks[] = {LongStick::XL, LongStick::XL, LongStick::L, LongStick::L, LongStick::XL};
+    for (int i = 0; i < 5; ++i) {
+        d.script(roundDraw(1, picks[i], ShortStick::S));
+        if (i == 0) d.advance(2000); else d.click(Cmdcontinue);
+        d.pick(picks[i] == LongStick::XL ? 3 : 6);
+    }
+    if (clickContinue) {
+        d.script(roundDraw(1, LongStick::L, ShortStick::S));
+        d.click(Cmdcontinue);
+    }
+}
+
+void reach(Driver& d, At at) {
+    d.start();
+    switch (at) {
+    case At::Wait: d.advance(1000); break;
+    case At::PickAwaited:
+        d.script(roundDraw(1, LongStick::L, ShortStick::S));
+        d.advance(2000);
+        break;
+    case At::Rise:
+        d.script(roundDraw(1, LongStick::L, ShortStick::S));
+        d.advance(2000);
+        d.click(Picstick, 6);
+        d.advance(15 * 20);
+        break;
+    case At::RoundResult: play120Then50(d, false); break;
+    case At::NextDraw: play120Then50(d, true); break;
+    case At::Bonus1Result:
+        playRoundTo(d, 8000);
+        playBonusPhase1(d, 17000);
+        break;
+    case At::ExtraRoundResult:
+    case At::Bonus3Wait:
+        playRoundTo(d, 8000);
+        playBonusPhase1(d, 17000);
+        openBonusPhase2(d);
+        d.pick(stickWithPrize(d, prizeextraround));
+        if (at == At::Bonus3Wait) d.click(Cmdcontinue3);
+        break;
+    case At::NextRoundButton:
+        playRoundTo(d, 8000);
+        playBonusPhase1(d, 15000);
+        openBonusPhase2(d);
+        d.pick(stickWithPrize(d, prizeextrapoints));
+        d.advance(100);
+        break;
+    case At::GameOver:
+        playRoundTo(d, 8000);
+        playBonusPhase1(d, 17000);
+        openBonusPhase2(d);
+        d.pick(stickWithPrize(d, prizeextrapoints));
+        break;
+    }
+}
+
+TEST(Stop, EndsTheGameFromEveryStateWithTheFinalScore) {
+    const StopCase cases[] = {
+        {"round phase 1 wait", At::Wait, 0},
+        {"sticks awaiting a pick", At::PickAwaited, 0},
+        {"a stick rising", At::Rise, 0},
+        {"a round result with Continue shown", At::RoundResult, 170},
+        {"the next draw after that Continue", At::NextDraw, 170},
+        {"the bonus phase 1 result", At::Bonus1Result, 8000 + 17000},
+        {"the extra bonus round prize", At::ExtraRoundResult, 8000 + 17000},
+        {"the bonus phase 3 wait", At::Bonus3Wait, 8000 + 17000},
+        {"a next-round button", At::NextRoundButton, 8000 + 15000 + 20000},
+        {"GAME OVER!", At::GameOver, 8000 + 17000 + 20000},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d;
+        reach(d, c.at);
+        const std::int16_t freeBefore = d.state().freegamesticks;
+        const std::int64_t roundBefore = d.state().roundnumber;
+        ASSERT_TRUE(d.stop());
+        expectTitleScreenWithFinalScore(d, c.finalScore);
+        EXPECT_EQ(d.state().roundscore, 0);
+        EXPECT_EQ(d.state().bonusresult, 0);
+        EXPECT_EQ(d.state().extrabonus, 0);
+        EXPECT_EQ(d.state().freegamesticks, freeBefore);
+        EXPECT_EQ(d.state().roundnumber, roundBefore);
+        // Nothing of the closed game arrives afterwards.
+        const std::string after = d.dump();
+        d.advance(10000);
+        EXPECT_EQ(d.dump(), after);
+        EXPECT_EQ(d.state().hiscore, c.finalScore > 10000 ? c.finalScore : 10000);
+    }
+}
+
+TEST(Stop, DuringTheRiseDropsTheDrawUnscored) {
+    Driver d;
+    reach(d, At::Rise);
+    const int top = d.control(Picstick, 6).top();
+    ASSERT_GT(top, 480);
+    d.stop();
+    EXPECT_EQ(d.control(Picstick, 6).top(), top) << "the stick keeps the Top it had reached";
+    EXPECT_FALSE(d.shown(Lbltulos));
+    EXPECT_EQ(d.caption(Lbltulos), "");
+    // The next game starts clean: every stick hidden and enabled, laid at 4680.
+    d.start();
+    for (int i = 0; i < kStickCount; ++i) EXPECT_TRUE(d.control(Picstick, i).enabled());
+    d.script(roundDraw(1, LongStick::L, ShortStick::S));
+    d.advance(2000);
+    EXPECT_EQ(d.control(Picstick, 6).top(), 4680);
+    EXPECT_TRUE(d.click(Picstick, 6));
+}
+
+TEST(Stop, AfterExtraDrawsTheNextGameStartsWithTenDraws) {
+    Driver d;
+    d.start();
+    d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
+    d.advance(2000);
+    d.pick(0);
+    d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
+    d.click(Cmdcontinue);
+    d.pick(0);
+    d.script(roundDraw(1, LongStick::L, ShortStick::S));
+    d.click(Cmdcontinue);
+    ASSERT_TRUE(d.shown(Lbldraw, 11));
+    d.stop();
+    EXPECT_EQ(d.state().earlierpoints, 100);
+    d.start();
+    EXPECT_EQ(d.state().extradraws, 0);
+    EXPECT_FALSE(d.shown(Lbldraw, 10));
+    EXPECT_FALSE(d.shown(Lbldraw, 11));
+    playRoundPhase(d, 1);  // ten draws and the phase ends
+    EXPECT_EQ(d.state().phasenumber, 1);
+    EXPECT_TRUE(d.timer(TimerName::Tmrvaihe2).enabled);
+}
+
+TEST(HiScore, ALowerOrNegativeFinalScoreNeverReplacesIt) {
+    struct Case {
+        LongStick longStick;
+        ShortStick shortStick;
+        int pick;
+        int finalScore;
+    };
+    // Stopped with the first round result showing.
+    for (Case c : {Case{LongStick::L, ShortStick::XS, 16, -10}, Case{LongStick::XxlPlain, ShortStick::S, 0, 100}}) {
+        Driver d;
+        d.start();
+        d.script(roundDraw(1, c.longStick, c.shortStick));
+        d.advance(2000);
+        d.pick(c.pick);
+        d.stop();
+        EXPECT_EQ(d.caption(Lblfinal2), numbertext(c.finalScore));
+        EXPECT_EQ(d.state().hiscore, 10000);
+        EXPECT_EQ(d.caption(Lbltilanne, 9), " 10000");
+    }
+}
+
+TEST(HiScore, AnEqualFinalScoreKeepsItAndOnePointMoreReplacesIt) {
+    Driver d;
+    d.start();
+    playRoundTo(d, 0);
+    playBonusPhase1(d, 11000);
+    d.stop();
+    ASSERT_EQ(d.state().hiscore, 11000);
+    ASSERT_EQ(d.caption(Lbltilanne, 9), " 11000");
+    // Round points 0, then 1 ("L" for 10, nine "S" for -1 each).
+    std::vector<PlannedDraw> onePoint{{1, LongStick::L, ShortStick::S, true}};
+    for (int draw = 2; draw <= 10; ++draw) onePoint.push_back({draw, LongStick::L, ShortStick::S, false});
+    for (auto [plan, expected] : {std::pair{std::vector<PlannedDraw>{}, 11000.0}, std::pair{onePoint, 11001.0}}) {
+        d.start();
+        EXPECT_EQ(d.caption(Lbltilanne, 9), " 11000") << "the panel shows the hi-score the last close left";
+        playRoundPhase(d, 1, plan);
+        for (int phase = 2; phase <= 5; ++phase) playRoundPhase(d, phase);
+        playBonusPhase1(d, 11000);
+        d.stop();
+        EXPECT_EQ(d.state().hiscore, expected);
+        EXPECT_EQ(d.caption(Lbltilanne, 9), numbertext(expected));
+    }
+    d.start();
+    EXPECT_TRUE(d.shown(Lbltilanne, 9));
+    EXPECT_EQ(d.caption(Lbltilanne, 9), " 11001");
+}
+
+TEST(GameOver, TheContinueBanksTheLastRoundAndShowsTheFinalScore) {
+    Driver d;
+    reach(d, At::GameOver);
+    EXPECT_TRUE(d.shown(Lblgameover));
+    EXPECT_TRUE(d.shown(Lbltulos)) << "the deciding result stays beside GAME OVER!";
+    EXPECT_TRUE(d.menuEntry(MenuName::mnustop).enabled);
+    for (int s : d.shownSticks()) EXPECT_FALSE(d.control(Picstick, s).enabled());
+    ASSERT_TRUE(d.click(Cmdgameover));
+    expectTitleScreenWithFinalScore(d, 8000 + 17000 + 20000);
+    EXPECT_EQ(d.state().hiscore, 45000);
+    // Stop at the same moment gives the same result.
+    Driver e;
+    reach(e, At::GameOver);
+    e.stop();
+    EXPECT_EQ(e.dump(), d.dump());
+    EXPECT_EQ(e.state().hiscore, d.state().hiscore);
+}
+
+}  // namespace
+}  // namespace kelvora::testing
