@@ -62,6 +62,7 @@ public:
     explicit Driver(std::unique_ptr<RandomSource> chance);
 
     Frmosk& window() { return *window_; }
+    const Frmosk& window() const { return *window_; }
     EventSource& events() { return *events_; }
     const EventSource& events() const { return *events_; }
     ScriptedSource& rolls() { return *scripted_; }

@@ -1,0 +1,394 @@
+// The window on the offscreen platform: what it paints, read back pixel by
+// pixel, and what real key presses and mouse clicks do to the game. The
+// window's clock is a plain number here, so every tick comes exactly when
+// the test moves time on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/event_source.h"
+#include "game/frmosk.h"
+#include "game/random_source.h"
+#include "game/sticks.h"
+#include "qt/board_widget.h"
+#include "qt/game_window.h"
+#include "qt/heavy_font.h"
+#include "qt/twips.h"
+
+namespace kelvora::gui {
+namespace {
+
+using enum ControlName;
+
+constexpr QRgb kBackgroundPixel = qRgb(0, 176, 255);
+constexpr QRgb kGreenPixel = qRgb(0, 255, 0);
+constexpr QRgb kOrangePixel = qRgb(255, 128, 0);
+
+bool isYellow(QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) < 40; }
+bool isDark(QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; }
+
+QImage picture(const QString& name) {
+    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+// Columns and rows of a box of an image that hold pixels passing a test.
+struct Ink {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN, count = 0;
+    bool empty() const { return count == 0; }
+};
+
+template <typename Test>
+Ink inkIn(const QImage& image, QRect box, Test test) {
+    Ink ink;
+    box &= image.rect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (test(image.pixel(x, y))) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                ++ink.count;
+            }
+    return ink;
+}
+
+// Remembers, for each paint of the board, a value of the game read at that
+// moment.
+class PaintLog : public QObject {
+public:
+    PaintLog(QWidget* widget, std::function<int()> read) : read_(std::move(read)) {
+        widget->installEventFilter(this);
+    }
+    std::vector<int> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen.push_back(read_());
+        return false;
+    }
+
+private:
+    std::function<int()> read_;
+};
+
+// A game in its window, shown, on a clock the test moves by hand.
+class Game {
+public:
+    Game() : window(frmosk.screen(), events, [this] { return now; }) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never showed";
+    }
+
+    const ScreenModel& screen() const { return frmosk.screen(); }
+    const Control& control(ControlName name, int index = 0) const { return screen()(name, index); }
+    QImage render() const { return window.board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Moves the clock on and lets the window's tick timer do its work.
+    void advanceTo(std::int64_t ms) {
+        now = ms;
+        window.deliverDueTicks();
+    }
+    void clickPixel(QPoint pixel) { QTest::mouseClick(window.board(), Qt::LeftButton, {}, pixel); }
+
+    // Start, then the phase's title wait, up to the pick.
+    void startAndAwaitPick() {
+        QTest::keyClick(&window, Qt::Key_F2);
+        advanceTo(now + 2000);
+    }
+    std::optional<int> firstShownStick() const {
+        for (int i = 0; i < kStickCount; ++i)
+            if (control(Picstick, i).visible()) return i;
+        return std::nullopt;
+    }
+    // Clicks the first stick of the draw near its top, which the bar leaves
+    // in sight, and tells which it was.
+    std::optional<int> pickFirstStick() {
+        const std::optional<int> stick = firstShownStick();
+        if (stick) {
+            const QRect box = pixelRect(control(Picstick, *stick));
+            clickPixel({box.center().x(), box.top() + 5});
+        }
+        return stick;
+    }
+
+    std::int64_t now = 0;
+    LcgSource chance;
+    Frmosk frmosk{chance};
+    EventSource events{frmosk};
+    GameWindow window;
+};
+
+// The painted box of a picture control shows its bitmap as it is, from the
+// control's top-left corner and cut at the control's size.
+void expectPictureAt(const QImage& render, const Control& c, const std::string& what) {
+    const QRect box = pixelRect(c);
+    const QImage bitmap = picture(QString::fromUtf8(c.picture.data(), qsizetype(c.picture.size())));
+    ASSERT_FALSE(bitmap.isNull()) << what << ": no bitmap " << c.picture;
+    EXPECT_EQ(render.copy(box), bitmap.copy(0, 0, box.width(), box.height())) << what << " at " << box.x() << ","
+                                                                              << box.y();
+}
+
+TEST(TwipsToPixels, RoundsToTheNearestPixelAndAPixelStandsForItsMiddle) {
+    struct Case {
+        int twips, pixels;
+    };
+    for (Case c : {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{15, 1}, Case{22, 1}, Case{23, 2}, Case{4680, 312},
+                   Case{5055, 337}, Case{11010, 734}, Case{10200, 680}})
+        EXPECT_EQ(pixelsFromTwips(c.twips), c.pixels) << c.twips << " twips";
+    EXPECT_EQ(twipsFromPixel({0, 0}), QPoint(7, 7));
+    EXPECT_EQ(twipsFromPixel({376, 312}), QPoint(5647, 4687));
+}
+
+TEST(HeavyFont, IsTheCompiledInBlackFaceAtTwentyPixelsToFifteenPoints) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Black.ttf")));
+    const QFont widgetFont = QApplication::font();
+    EXPECT_EQ(labelFont(LabelFont::Default, widgetFont), widgetFont);
+    struct Case {
+        LabelFont font;
+        int pixels;
+    };
+    for (Case c : {Case{LabelFont::Heavy1425, 19}, Case{LabelFont::Heavy975, 13}}) {
+        const QFont font = labelFont(c.font, widgetFont);
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        const QFontInfo used(font);
+        EXPECT_EQ(used.weight(), QFont::Black) << used.family().toStdString();
+        EXPECT_TRUE(used.family() == QStringLiteral("Arial Black") || used.family().startsWith(QStringLiteral("Lato")))
+            << used.family().toStdString();
+    }
+}
+
+TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
+    Game game;
+    EXPECT_EQ(game.window.windowTitle(), QStringLiteral("Kelvora"));
+    EXPECT_EQ(game.window.centralWidget(), game.window.board());
+    EXPECT_EQ(game.window.board()->size(), QSize(734, 680));
+    const QList<QSize> iconSizes = game.window.windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
+
+    game.window.resize(game.window.width() + 100, game.window.height() + 80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->size() == QSize(834, 760); }));
+    QImage render = game.render();
+    EXPECT_EQ(render.pixel(800, 740), kBackgroundPixel) << "more background to the right and below";
+    expectPictureAt(render, game.control(Picots, 16), "last title tile");
+
+    game.window.resize(400, 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->width() <= 400; }));
+    render = game.render();
+    expectPictureAt(render, game.control(Picots, 0), "first title tile");
+}
+
+TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
+    Game game;
+    const QImage render = game.render();
+    EXPECT_EQ(render.pixel(5, 5), kBackgroundPixel);
+    EXPECT_EQ(render.pixel(700, 100), kBackgroundPixel);
+    for (int i : {0, 5, 10, 11, 14, 15, 16}) {
+        const Control& tile = game.control(Picots, i);
+        const std::string what = "Picots(" + std::to_string(i) + ")";
+        EXPECT_GT(inkIn(render, pixelRect(tile), isYellow).count, 20) << what << ": yellow lettering";
+        expectPictureAt(render, tile, what);
+    }
+    for (ControlName credit : {Piccopyr, Picvesk, Picwritten, Picnuro})
+        expectPictureAt(render, game.control(credit), "credit");
+
+    EXPECT_TRUE(game.window.menuAction(MenuName::mnustart)->isEnabled());
+    EXPECT_FALSE(game.window.menuAction(MenuName::mnustop)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::mnuexit)->isEnabled());
+    EXPECT_FALSE(game.window.tickTimer().isActive()) << "the idle timer's ticks wake nothing";
+
+    QCoreApplication::processEvents();
+    PaintLog paints(game.window.board(), [] { return 0; });
+    game.now = 5000;
+    game.clickPixel({5, 5});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paints.seen.empty()) << "a click on nothing changes nothing, so nothing is painted";
+    EXPECT_FALSE(game.window.tickTimer().isActive());
+}
+
+TEST(StartWithF2, PaintsTheBoardAndTurnsTheMenuOver) {
+    Game game;
+    QTest::keyClick(&game.window, Qt::Key_F2);
+    ASSERT_TRUE(game.control(Lblvaihe).visible()) << "F2 chose Start";
+    EXPECT_FALSE(game.window.menuAction(MenuName::mnustart)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::mnustop)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::mnuexit)->isEnabled());
+    EXPECT_TRUE(game.window.tickTimer().isActive());
+    EXPECT_EQ(game.window.tickTimer().interval(), 2000) << "armed for the title wait's one tick";
+
+    const QImage render = game.render();
+    expectPictureAt(render, game.control(Pictikku, 0), "legend XXL stick");
+    expectPictureAt(render, game.control(Pictikku, 5), "legend XS stick");
+    expectPictureAt(render, game.control(Picchance, 0), "prize table");
+    expectPictureAt(render, game.control(Picchanceots), "prize table heading");
+    expectPictureAt(render, game.control(Picots, 3), "tile down the left strip");
+    const QRect bar = pixelRect(game.control(Pichidebar, 0));
+    EXPECT_EQ(render.pixel(bar.center()), kGreenPixel) << "hide bar";
+
+    // The lines run from (X1, Y1) to (X2, Y2).
+    EXPECT_EQ(render.pixel(48, 10), kGreenPixel) << "Line1(0)";
+    EXPECT_EQ(render.pixel(49, 10), kBackgroundPixel) << "lines are one pixel wide";
+    EXPECT_EQ(render.pixel(520, 600), kGreenPixel) << "Line1(2)";
+    EXPECT_EQ(render.pixel(100, 376), kGreenPixel) << "Line1(3)";
+    EXPECT_EQ(render.pixel(100, 377), kBackgroundPixel);
+
+    // The phase title: heavy dark letters centred from the top of its box.
+    const QRect title = pixelRect(game.control(Lblvaihe));
+    const Ink heading = inkIn(render, title, isDark);
+    ASSERT_FALSE(heading.empty()) << "Lblvaihe's caption";
+    EXPECT_LE(std::abs((heading.left - title.left()) - (title.right() - heading.right)), 2) << "centred";
+    EXPECT_LE(heading.top - title.top(), 6) << "from the top";
+    EXPECT_GE(heading.bottom - heading.top + 1, 15) << "in the 19-pixel heavy face";
+
+    // The phase list: left-aligned, the current phase in cyan.
+    const QRect list = pixelRect(game.control(Lblphase, 0));
+    const Ink listInk = inkIn(render, list, isDark);
+    ASSERT_FALSE(listInk.empty());
+    EXPECT_LE(listInk.left - list.left(), 2) << "left-aligned";
+    const auto cyanish = [](QRgb p) { return qRed(p) < 40 && qGreen(p) > 235 && qBlue(p) > 235; };
+    EXPECT_GT(inkIn(render, pixelRect(game.control(Lblphase, 1)), cyanish).count, 5) << "Lblphase(1) in cyan";
+    EXPECT_EQ(inkIn(render, pixelRect(game.control(Lblphase, 2)), cyanish).count, 0);
+    const auto yellowish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
+    EXPECT_GT(inkIn(render, pixelRect(game.control(Lbldraw, 0)), yellowish).count, 5) << "1st draw in yellow";
+    const auto reddish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 120; };
+    EXPECT_GT(inkIn(render, pixelRect(game.control(Lbltilanne, 9)), reddish).count, 5) << "the hi-score in red";
+}
+
+TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesNot) {
+    struct Case {
+        const char* where;
+        int row;  // relative to the top of the stick, in pixels
+        bool rises;
+    };
+    const int stickTop = pixelsFromTwips(kLayoutTop);
+    const int barTop = 5640 / ScreenModel::kTwipsPerPixel;
+    for (Case c : {Case{"just above the stick", -1, false}, Case{"the stick's top row", 0, true},
+                   Case{"the stick's last row above the bar", barTop - 1 - stickTop, true},
+                   Case{"the bar's top edge", barTop - stickTop, false},
+                   Case{"further down the bar", barTop + 20 - stickTop, false}}) {
+        Game game;
+        game.startAndAwaitPick();
+        EXPECT_FALSE(game.window.tickTimer().isActive()) << c.where << ": nothing runs while the pick is awaited";
+        const std::optional<int> stick = game.firstShownStick();
+        ASSERT_TRUE(stick) << "the draw laid out its sticks";
+        const QRect box = pixelRect(game.control(Picstick, *stick));
+        ASSERT_EQ(box.top(), stickTop);
+        game.clickPixel({box.center().x(), stickTop + c.row});
+        EXPECT_EQ(game.screen().timer(TimerName::Tmr2).enabled, c.rises) << c.where;
+        EXPECT_EQ(game.control(Picstick, *stick).enabled(), !c.rises) << c.where;
+        EXPECT_EQ(game.window.tickTimer().isActive(), c.rises) << c.where;
+        if (c.rises) EXPECT_EQ(game.window.tickTimer().interval(), 15) << c.where;
+    }
+}
+
+TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
+    Game game;
+    game.startAndAwaitPick();
+    const std::optional<int> stick = game.pickFirstStick();
+    ASSERT_TRUE(stick);
+    ASSERT_TRUE(game.screen().timer(TimerName::Tmr2).enabled);
+    QCoreApplication::processEvents();
+
+    PaintLog tops(game.window.board(), [&] { return game.control(Picstick, *stick).top(); });
+    game.advanceTo(game.now + 45);  // three ticks of the rise at once
+    EXPECT_EQ(tops.seen, (std::vector<int>{kLayoutTop - kRiseStep, kLayoutTop - 2 * kRiseStep,
+                                           kLayoutTop - 3 * kRiseStep}));
+    expectPictureAt(game.render(), game.control(Picstick, *stick), "the rising stick");
+
+    game.advanceTo(game.now + 1000);
+    EXPECT_EQ(game.control(Picstick, *stick).top(), kRisenTop);
+    EXPECT_FALSE(game.window.tickTimer().isActive()) << "the result waits for the player";
+    ASSERT_TRUE(game.control(Cmdcontinue).visible());
+    const QImage render = game.render();
+    const QRect button = pixelRect(game.control(Cmdcontinue));
+    EXPECT_EQ(render.pixel(button.left() + 6, button.center().y()), kOrangePixel) << "the button's face";
+    EXPECT_FALSE(inkIn(render, button.adjusted(3, 3, -3, -3), isDark).empty()) << "its caption";
+}
+
+TEST(Continue, TheButtonAnswersToAltCAndToAClick) {
+    enum class Input { AltC, Click };
+    for (Input input : {Input::AltC, Input::Click}) {
+        const char* how = input == Input::AltC ? "Alt+C" : "click";
+        Game game;
+        game.startAndAwaitPick();
+        ASSERT_TRUE(game.pickFirstStick()) << how;
+        game.advanceTo(game.now + 1000);
+        ASSERT_TRUE(game.control(Cmdcontinue).visible()) << how;
+        const QRect button = pixelRect(game.control(Cmdcontinue));
+        const auto draws = game.frmosk.state().drawnumber;
+
+        game.now += 3000;
+        if (input == Input::AltC)
+            QTest::keyClick(&game.window, Qt::Key_C, Qt::AltModifier);
+        else
+            QTest::mouseClick(game.window.board(), Qt::LeftButton, {}, button.center());
+        EXPECT_FALSE(game.control(Cmdcontinue).visible()) << how;
+        EXPECT_EQ(game.frmosk.state().drawnumber, draws + 1) << how << ": the next draw is laid out";
+        QCoreApplication::processEvents();
+        EXPECT_NE(game.render().pixel(button.left() + 6, button.center().y()), kOrangePixel) << how;
+    }
+}
+
+TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
+    enum class Way { Exit, Close };
+    for (Way way : {Way::Exit, Way::Close}) {
+        const char* how = way == Way::Exit ? "&Exit" : "closing the window";
+        Game game;
+        QSignalSpy finished(&game.window, &GameWindow::finished);
+        QTest::keyClick(&game.window, Qt::Key_F2);
+        ASSERT_TRUE(game.window.tickTimer().isActive());
+        if (way == Way::Exit)
+            game.window.menuAction(MenuName::mnuexit)->trigger();
+        else
+            game.window.close();
+        EXPECT_TRUE(game.window.ended()) << how;
+        EXPECT_TRUE(game.frmosk.ended()) << how;
+        EXPECT_EQ(finished.count(), 1) << how;
+        EXPECT_FALSE(game.window.isVisible()) << how;
+        EXPECT_FALSE(game.window.tickTimer().isActive()) << how << ": the wait's tick never comes";
+        game.window.close();
+        EXPECT_EQ(finished.count(), 1) << how;
+    }
+}
+
+}  // namespace
+}  // namespace kelvora::gui
+
+namespace {
+
+// The application object exists only while tests run, so listing them needs
+// no display.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "kelvora_qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+    return RUN_ALL_TESTS();
+}

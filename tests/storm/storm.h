@@ -1,0 +1,30 @@
+#pragma once
+
+// Event storms: a random player clicks anywhere, presses keys, starts and
+// stops games and lets random stretches of time pass, while the storm checks
+// after every event that the game is in a sound state and that no point is
+// lost between what the rounds won and what the game banked.
+
+#include <cstdint>
+#include <string>
+
+namespace kelvora::testing {
+
+struct StormOptions {
+    std::uint64_t seed = 1;
+    std::uint64_t events = 10000;
+    bool checkInvariants = true;
+};
+
+struct StormReport {
+    std::uint64_t events = 0;
+    std::uint64_t gamesClosed = 0;
+    std::uint64_t roundsBanked = 0;
+    std::uint64_t programRuns = 1;
+    std::uint64_t bonusPhase3Draws = 0;
+    std::string failure;  // empty when every check held
+};
+
+StormReport runStorm(const StormOptions& options);
+
+}  // namespace kelvora::testing
