@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game and opens it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_BUILD_TESTS=OFF
+cmake --build build --target kelvora
+exec build/qt/kelvora
