@@ -1,18 +1,22 @@
 // The window on the offscreen platform: what it paints, read back pixel by
 // pixel, and what real key presses and mouse clicks do to the game. The
-// window's clock is a plain number here, so every tick comes exactly when
-// the test moves time on.
+// window's clock is a number the test moves on, so every tick comes exactly
+// when the test says; one test lets real time run on the window's own timer.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +27,8 @@
 #include "game/random_source.h"
 #include "game/sticks.h"
 #include "qt/board_widget.h"
+#include "qt/fonts.h"
 #include "qt/game_window.h"
-#include "qt/heavy_font.h"
 #include "qt/twips.h"
 
 namespace kelvora::gui {
@@ -87,7 +91,7 @@ private:
 // A game in its window, shown, on a clock the test moves by hand.
 class Game {
 public:
-    Game() : window(frmosk.screen(), events, [this] { return now; }) {
+    Game() : window(frmosk.screen(), events, [this] { return now + (realTime ? sinceStart.elapsed() : 0); }) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never showed";
     }
@@ -124,7 +128,16 @@ public:
         return stick;
     }
 
+    // The clock reads `now`, plus the real time since the start once the
+    // test lets real time run.
+    void letRealTimeRun() {
+        sinceStart.start();
+        realTime = true;
+    }
+
     std::int64_t now = 0;
+    bool realTime = false;
+    QElapsedTimer sinceStart;
     LcgSource chance;
     Frmosk frmosk{chance};
     EventSource events{frmosk};
@@ -132,9 +145,11 @@ public:
 };
 
 // The painted box of a picture control shows its bitmap as it is, from the
-// control's top-left corner and cut at the control's size.
-void expectPictureAt(const QImage& render, const Control& c, const std::string& what) {
-    const QRect box = pixelRect(c);
+// control's top-left corner and cut at the control's size, or at the first
+// `rows` rows where an upper control covers the rest.
+void expectPictureAt(const QImage& render, const Control& c, const std::string& what, int rows = INT_MAX) {
+    QRect box = pixelRect(c);
+    box.setHeight(std::min(box.height(), rows));
     const QImage bitmap = picture(QString::fromUtf8(c.picture.data(), qsizetype(c.picture.size())));
     ASSERT_FALSE(bitmap.isNull()) << what << ": no bitmap " << c.picture;
     EXPECT_EQ(render.copy(box), bitmap.copy(0, 0, box.width(), box.height())) << what << " at " << box.x() << ","
@@ -152,16 +167,20 @@ TEST(TwipsToPixels, RoundsToTheNearestPixelAndAPixelStandsForItsMiddle) {
     EXPECT_EQ(twipsFromPixel({376, 312}), QPoint(5647, 4687));
 }
 
-TEST(HeavyFont, IsTheCompiledInBlackFaceAtTwentyPixelsToFifteenPoints) {
+TEST(Fonts, TheLabelFacesAreCompiledInAndSizedAtTwentyPixelsToFifteenPoints) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Black.ttf")));
-    const QFont widgetFont = QApplication::font();
-    EXPECT_EQ(labelFont(LabelFont::Default, widgetFont), widgetFont);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Regular.ttf")));
+    const QFont board = boardFont();
+    EXPECT_EQ(board.pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(board).family(), QStringLiteral("Lato"));
+    EXPECT_EQ(QFontInfo(board).weight(), QFont::Normal);
+    EXPECT_EQ(labelFont(LabelFont::Default, board), board);
     struct Case {
         LabelFont font;
         int pixels;
     };
     for (Case c : {Case{LabelFont::Heavy1425, 19}, Case{LabelFont::Heavy975, 13}}) {
-        const QFont font = labelFont(c.font, widgetFont);
+        const QFont font = labelFont(c.font, board);
         EXPECT_EQ(font.pixelSize(), c.pixels);
         const QFontInfo used(font);
         EXPECT_EQ(used.weight(), QFont::Black) << used.family().toStdString();
@@ -289,13 +308,16 @@ TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesN
         EXPECT_EQ(game.screen().timer(TimerName::Tmr2).enabled, c.rises) << c.where;
         EXPECT_EQ(game.control(Picstick, *stick).enabled(), !c.rises) << c.where;
         EXPECT_EQ(game.window.tickTimer().isActive(), c.rises) << c.where;
-        if (c.rises) EXPECT_EQ(game.window.tickTimer().interval(), 15) << c.where;
+        if (c.rises) {
+            EXPECT_EQ(game.window.tickTimer().interval(), 15) << c.where;
+        }
     }
 }
 
 TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
     Game game;
     game.startAndAwaitPick();
+    expectPictureAt(game.render(), game.control(Pichidebar, 1), "the bar, over the sticks");
     const std::optional<int> stick = game.pickFirstStick();
     ASSERT_TRUE(stick);
     ASSERT_TRUE(game.screen().timer(TimerName::Tmr2).enabled);
@@ -305,7 +327,9 @@ TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
     game.advanceTo(game.now + 45);  // three ticks of the rise at once
     EXPECT_EQ(tops.seen, (std::vector<int>{kLayoutTop - kRiseStep, kLayoutTop - 2 * kRiseStep,
                                            kLayoutTop - 3 * kRiseStep}));
-    expectPictureAt(game.render(), game.control(Picstick, *stick), "the rising stick");
+    const int barTop = pixelRect(game.control(Pichidebar, 0)).top();
+    const Control& rising = game.control(Picstick, *stick);
+    expectPictureAt(game.render(), rising, "the rising stick", barTop - pixelRect(rising).top());
 
     game.advanceTo(game.now + 1000);
     EXPECT_EQ(game.control(Picstick, *stick).top(), kRisenTop);
@@ -315,6 +339,26 @@ TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
     const QRect button = pixelRect(game.control(Cmdcontinue));
     EXPECT_EQ(render.pixel(button.left() + 6, button.center().y()), kOrangePixel) << "the button's face";
     EXPECT_FALSE(inkIn(render, button.adjusted(3, 3, -3, -3), isDark).empty()) << "its caption";
+}
+
+TEST(Rise, RunsOnTheWindowsOwnTimerInRealTime) {
+    Game game;
+    game.startAndAwaitPick();
+    const std::optional<int> stick = game.pickFirstStick();
+    ASSERT_TRUE(stick);
+    QCoreApplication::processEvents();  // the paint the click asked for
+    PaintLog tops(game.window.board(), [&] { return game.control(Picstick, *stick).top(); });
+    game.letRealTimeRun();
+    // 36 ticks of 15 ms: 35 steps up, then the score.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Tmr2).enabled; }, 5000));
+    EXPECT_TRUE(game.control(Cmdcontinue).visible());
+    EXPECT_FALSE(game.window.tickTimer().isActive());
+    std::vector<int> steps;
+    for (int top : tops.seen)
+        if (steps.empty() || steps.back() != top) steps.push_back(top);
+    std::vector<int> expected;
+    for (int top = kLayoutTop - kRiseStep; top >= kRisenTop; top -= kRiseStep) expected.push_back(top);
+    EXPECT_EQ(steps, expected) << "each step of the rise painted once it is taken";
 }
 
 TEST(Continue, TheButtonAnswersToAltCAndToAClick) {

@@ -1,0 +1,124 @@
+#include "qt/board_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QString>
+#include <QtMath>
+#include <qdrawutil.h>
+
+#include "qt/fonts.h"
+#include "qt/twips.h"
+
+namespace kelvora::gui {
+
+namespace {
+
+QColor qColour(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+BoardWidget::BoardWidget(const ScreenModel& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+    initResources();
+    setFont(boardFont());
+    // Every pixel is painted each time, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize BoardWidget::sizeHint() const {
+    return {pixelsFromTwips(ScreenModel::kClientWidth), pixelsFromTwips(ScreenModel::kClientHeight)};
+}
+
+QColor BoardWidget::colourOf(TextColour colour) const {
+    return colour.systemButtonText ? palette().color(QPalette::ButtonText) : qColour(colour.rgb);
+}
+
+const QPixmap& BoardWidget::pixmap(std::string_view name) {
+    auto found = pixmaps_.find(name);
+    if (found == pixmaps_.end()) {
+        const QString path = QStringLiteral(":/pictures/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QPixmap loaded(path);
+        if (loaded.isNull()) qWarning("kelvora: no picture %s", qPrintable(path));
+        found = pixmaps_.emplace(name, std::move(loaded)).first;
+    }
+    return found->second;
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The whole widget first: a window made larger than the design shows
+    // more background to the right and below.
+    painter.fillRect(rect(), qColour(kBackground));
+
+    // Each layer from its lowest control up, so upper ones cover lower ones.
+    const auto labels = ScreenModel::labelsTopDown();
+    for (auto ref = labels.rbegin(); ref != labels.rend(); ++ref) {
+        const Control& c = screen_(*ref);
+        if (!c.visible()) continue;
+        if (c.kind == ControlKind::Line)
+            paintLine(painter, c);
+        else
+            paintLabel(painter, c);
+    }
+    const auto pictures = ScreenModel::picturesTopDown();
+    for (auto ref = pictures.rbegin(); ref != pictures.rend(); ++ref) {
+        const Control& c = screen_(*ref);
+        if (!c.visible()) continue;
+        if (c.kind == ControlKind::Button)
+            paintButton(painter, c);
+        else
+            paintPicture(painter, c);
+    }
+}
+
+void BoardWidget::paintLabel(QPainter& painter, const Control& label) {
+    const QRect box = pixelRect(label);
+    painter.fillRect(box, qColour(label.faceOrBack.rgb));
+    painter.setFont(labelFont(label.font, font()));
+    painter.setPen(colourOf(label.foreColor()));
+    const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    // drawText keeps the text inside the box.
+    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine, qText(label.caption()));
+}
+
+void BoardWidget::paintLine(QPainter& painter, const Control& line) {
+    // A line keeps its two ends where a box keeps its corner and size.
+    painter.setPen(QPen(qColour(line.faceOrBack.rgb), 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(pixelsFromTwips(line.left()), pixelsFromTwips(line.top()), pixelsFromTwips(line.width),
+                     pixelsFromTwips(line.height));
+}
+
+void BoardWidget::paintPicture(QPainter& painter, const Control& picture) {
+    const QRect box = pixelRect(picture);
+    painter.save();
+    painter.setClipRect(box);
+    painter.fillRect(box, qColour(picture.faceOrBack.rgb));
+    painter.drawPixmap(box.topLeft(), pixmap(picture.picture));
+    painter.restore();
+}
+
+void BoardWidget::paintButton(QPainter& painter, const Control& button) {
+    const QRect box = pixelRect(button);
+    const QColor face = qColour(button.faceOrBack.rgb);
+    const QBrush faceBrush(face);
+    // A palette built on the face colour gives the bevel's light and dark.
+    qDrawWinButton(&painter, box, QPalette(face), false, &faceBrush);
+    painter.setFont(font());
+    painter.setPen(colourOf(button.foreColor()));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, qText(button.caption()));
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The pixel under the pointer; a scaled screen may report fractions.
+    const QPointF at = event->position();
+    emit pressed(twipsFromPixel(QPoint(qFloor(at.x()), qFloor(at.y()))));
+}
+
+}  // namespace kelvora::gui

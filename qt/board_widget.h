@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <string_view>
+#include <unordered_map>
+
+#include "game/screen_model.h"
+
+class QPainter;
+
+namespace kelvora::gui {
+
+// The window's client area: paints the screen model as it stands and
+// reports left-button presses as points in twips. It holds no state of the
+// game; it is repainted when the game says something changed.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardWidget(const ScreenModel& screen, QWidget* parent = nullptr);
+
+    // The client area of the window's design, in logical pixels.
+    QSize sizeHint() const override;
+
+signals:
+    // A left-button press at this point of the client area, in twips.
+    void pressed(QPoint twips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void paintLabel(QPainter& painter, const Control& label);
+    void paintLine(QPainter& painter, const Control& line);
+    void paintPicture(QPainter& painter, const Control& picture);
+    void paintButton(QPainter& painter, const Control& button);
+    QColor colourOf(TextColour colour) const;
+    const QPixmap& pixmap(std::string_view name);
+
+    const ScreenModel& screen_;
+    // Keyed by the model's resource names, which live as long as the program.
+    std::unordered_map<std::string_view, QPixmap> pixmaps_;
+};
+
+}  // namespace kelvora::gui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "game/event_source.h"
+#include "game/screen_model.h"
+
+class QAction;
+
+namespace kelvora::gui {
+
+class BoardWidget;
+
+// Milliseconds since the game began: real time in the program, any clock a
+// test likes.
+using Clock = std::function<std::int64_t()>;
+
+// The game's one window. It shows the screen model in a BoardWidget, turns
+// menu commands, clicks and access keys into calls of the event source, and
+// wakes up only when a timer tick of the game falls due.
+class GameWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The window reads `screen` and drives the game through `events`, both
+    // of which must outlive it. `now` tells the time.
+    GameWindow(const ScreenModel& screen, EventSource& events, Clock now, QWidget* parent = nullptr);
+
+    BoardWidget* board() const { return board_; }
+    QAction* menuAction(MenuName entry) const { return actions_[static_cast<int>(entry)]; }
+    // The one timer that wakes the window for the game's next tick. It runs
+    // only while a tick is due, never for the idle timer's ticks.
+    const QTimer& tickTimer() const { return tickTimer_; }
+    bool ended() const { return events_.ended(); }
+
+    // Places the window, frame and all, in the middle of its screen's free
+    // area. Called before the window manager has framed the window, it
+    // centres once more when the frame is known.
+    void centreOnScreen();
+
+public slots:
+    // Delivers every tick due by now, one at a time, painting the board
+    // after each so every step of a rise is seen.
+    void deliverDueTicks();
+
+signals:
+    // The game is over for good: "&Exit" was chosen or the window closed.
+    void finished();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void buildMenu();
+    void chooseMenu(MenuName entry);
+    void press(QPoint twips);
+    // Brings the game's clock up to now; true when the board changed.
+    bool catchUp();
+    // What follows every event: menu states, the board, the next wake-up.
+    void afterEvent(bool changed);
+    void syncMenu();
+    void armTickTimer();
+
+    const ScreenModel& screen_;
+    EventSource& events_;
+    Clock now_;
+    BoardWidget* board_ = nullptr;
+    std::array<QAction*, kMenuCount> actions_{};
+    QTimer tickTimer_;
+    bool finishReported_ = false;
+    bool centreWhenFramed_ = false;
+};
+
+}  // namespace kelvora::gui
