@@ -58,28 +58,18 @@ private:
     void resetPhaseList();
     void resetDrawList();
     void seuraavavaihe();
+    void openBonusPhase(ControlName button, int phase);
     void bankround();
     void nextRound(ControlName button, bool spendFreeGameStick);
     void peliloppu();
     void closeGame();
 
-    // Phases: wait steps and layouts.
+    // Phases: the wait steps roundphase1odotus to bonusphase3odotus, one per
+    // phase 1 to 8, and the layout draws roundphase1arv to bonusphase3arv.
     void waitStep(int phase);
     void roundphase1odotus() { waitStep(1); }
-    void roundphase2odotus() { waitStep(2); }
-    void roundphase3odotus() { waitStep(3); }
-    void roundphase4odotus() { waitStep(4); }
-    void roundphase5odotus() { waitStep(5); }
-    void bonusphase1odotus() { waitStep(6); }
-    void bonusphase2odotus() { waitStep(7); }
-    void bonusphase3odotus() { waitStep(8); }
     void layout(int phase);
     void roundphasearv(int phase);
-    void roundphase1arv() { roundphasearv(1); }
-    void roundphase2arv() { roundphasearv(2); }
-    void roundphase3arv() { roundphasearv(3); }
-    void roundphase4arv() { roundphasearv(4); }
-    void roundphase5arv() { roundphasearv(5); }
     void bonusshuffle(int n);
     void bonusphase1arv();
     void bonusphase2arv();

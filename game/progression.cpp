@@ -51,24 +51,20 @@ void Frmosk::seuraavavaihe() {
     waitStep(finished + 1);
 }
 
-void Frmosk::Cmdcontinue2_Click() {
-    using enum ControlName;
-    c(Cmdcontinue2).hide();
-    hideAndEnableSticks();
-    c(Lbltulos).hide();
-    c(Lblphase, 6).setForeColor(kButtonText);
-    c(Lblphase, 7).setForeColor(kCyan);
-    bonusphase2odotus();
-}
+void Frmosk::Cmdcontinue2_Click() { openBonusPhase(ControlName::Cmdcontinue2, 7); }
 
-void Frmosk::Cmdcontinue3_Click() {
+void Frmosk::Cmdcontinue3_Click() { openBonusPhase(ControlName::Cmdcontinue3, 8); }
+
+// From the result of one bonus phase to the wait of the next; the phase
+// list's entries carry the phase numbers.
+void Frmosk::openBonusPhase(ControlName button, int phase) {
     using enum ControlName;
-    c(Cmdcontinue3).hide();
+    c(button).hide();
     hideAndEnableSticks();
     c(Lbltulos).hide();
-    c(Lblphase, 7).setForeColor(kButtonText);
-    c(Lblphase, 8).setForeColor(kCyan);
-    bonusphase3odotus();
+    c(Lblphase, phase - 1).setForeColor(kButtonText);
+    c(Lblphase, phase).setForeColor(kCyan);
+    waitStep(phase);
 }
 
 }  // namespace kelvora

@@ -28,11 +28,7 @@ void Frmosk::waitStep(int phase) {
 
 void Frmosk::layout(int phase) {
     switch (phase) {
-    case 1: roundphase1arv(); break;
-    case 2: roundphase2arv(); break;
-    case 3: roundphase3arv(); break;
-    case 4: roundphase4arv(); break;
-    case 5: roundphase5arv(); break;
+    case 1: case 2: case 3: case 4: case 5: roundphasearv(phase); break;
     case 6: bonusphase1arv(); break;
     case 7: bonusphase2arv(); break;
     case 8: bonusphase3arv(); break;
