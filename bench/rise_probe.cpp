@@ -1,0 +1,148 @@
+// The length of a rise in the real window, on real time:
+//   rise_probe [rises]
+// Starts a game, waits for round phase 1's sticks, clicks the top of one
+// with a real mouse event and times the rise from the click until the
+// board is painted with the draw's result. Continue brings the next draw;
+// after the tenth draw the game is stopped and started again.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPoint>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "game/event_source.h"
+#include "game/frmosk.h"
+#include "game/random_source.h"
+#include "qt/board_widget.h"
+#include "qt/fonts.h"
+#include "qt/game_window.h"
+
+namespace {
+
+using kelvora::Control;
+using kelvora::ControlName;
+using kelvora::ScreenModel;
+
+// Runs the event loop until `done` holds, looking after every paint of the
+// board and every 2 ms; false when `limitMs` passes first.
+class Waiter : public QObject {
+public:
+    explicit Waiter(QWidget* board) : board_(board) { board_->installEventFilter(this); }
+
+    bool until(const std::function<bool()>& done, int limitMs) {
+        if (done()) return true;
+        QEventLoop loop;
+        done_ = [&] {
+            if (done()) loop.quit();
+        };
+        QTimer poll;
+        poll.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&poll, &QTimer::timeout, [this] { done_(); });
+        poll.start(2);
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(limitMs);
+        loop.exec();
+        done_ = nullptr;
+        return done();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == board_ && event->type() == QEvent::Paint && done_) {
+            // Let the paint happen first, then look.
+            const bool handled = static_cast<QObject*>(board_)->event(event);
+            done_();
+            return handled;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* board_;
+    std::function<void()> done_;
+};
+
+int px(int twips) { return twips / ScreenModel::kTwipsPerPixel; }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    kelvora::gui::heavyFontFamily();
+    const int rises = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+
+    QElapsedTimer clock;
+    clock.start();
+    kelvora::LcgSource chance;
+    kelvora::Frmosk game(chance);
+    kelvora::EventSource events(game);
+    kelvora::gui::GameWindow window(game.screen(), events, [&clock] { return clock.elapsed(); });
+    window.show();
+    const ScreenModel& screen = game.screen();
+    QWidget* board = window.board();
+    Waiter wait(board);
+    if (!wait.until([&] { return window.isVisible() && board->isVisible(); }, 5000)) {
+        std::fprintf(stderr, "rise_probe: the window did not show\n");
+        return 1;
+    }
+
+    auto shownStick = [&]() -> std::optional<int> {
+        for (int i = 0; i < ScreenModel::arraySize(ControlName::Picstick); ++i) {
+            const Control& s = screen(ControlName::Picstick, i);
+            if (s.visible() && s.enabled() && s.top() == 4680) return i;
+        }
+        return std::nullopt;
+    };
+    auto sticksLaid = [&] { return !screen(ControlName::Lblvaihe).visible() && shownStick().has_value(); };
+    auto resultShown = [&] { return screen(ControlName::Lbltulos).visible(); };
+
+    std::vector<double> lengths;
+    QElapsedTimer rise;
+    bool started = false;
+    for (int n = 0; n < rises; ++n) {
+        if (!started || game.state().drawnumber >= 10) {
+            if (started) window.menuAction(kelvora::MenuName::mnustop)->trigger();
+            window.menuAction(kelvora::MenuName::mnustart)->trigger();
+            started = true;
+        } else {
+            // Continue, clicked in the middle of its face.
+            const Control& button = screen(ControlName::Cmdcontinue);
+            QTest::mouseClick(board, Qt::LeftButton, {},
+                              QPoint(px(button.left() + button.width / 2), px(button.top() + button.height / 2)));
+        }
+        if (!wait.until(sticksLaid, 5000)) {
+            std::fprintf(stderr, "rise_probe: no sticks laid for rise %d\n", n + 1);
+            return 1;
+        }
+        // A moment for the laid sticks to reach the screen, as a player sees them.
+        wait.until([] { return false; }, 50);
+        const Control& stick = screen(ControlName::Picstick, *shownStick());
+        const QPoint top(px(stick.left()) + 12, px(stick.top()) + 10);
+        rise.start();
+        QTest::mouseClick(board, Qt::LeftButton, {}, top);
+        if (!wait.until(resultShown, 5000)) {
+            std::fprintf(stderr, "rise_probe: no result after rise %d\n", n + 1);
+            return 1;
+        }
+        lengths.push_back(rise.nsecsElapsed() / 1e6);
+        std::printf("rise %2d: %.1f ms\n", n + 1, lengths.back());
+    }
+    const double mean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / lengths.size();
+    const auto [lo, hi] = std::minmax_element(lengths.begin(), lengths.end());
+    std::printf("rise_ms mean=%.1f min=%.1f max=%.1f n=%zu\n", mean, *lo, *hi, lengths.size());
+    return 0;
+}

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# The game's benchmarks, run by hand (not in CI):
+#
+#   bench/run.sh
+#
+# Builds a Release tree of its own ($KELVORA_BENCH_BUILD, default
+# build-bench/), starts a private Xvfb with openbox and measures:
+#   a. idle CPU of the real program: on the title screen, right after F2
+#      (the 2 s wait alone as well) and while a pick is awaited, next to a
+#      bare Qt window left open;
+#   b. start-up to the first painted frame and peak memory, game against a
+#      bare Qt window, run alternately;
+#   c. the length of a rise in the real window;
+#   d. the long event storm of the headless driver.
+# Every process it starts is ended by its pid when it ends.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${KELVORA_BENCH_BUILD:-$repo/build-bench}
+startup_runs=${KELVORA_BENCH_STARTUP_RUNS:-15}
+rises=${KELVORA_BENCH_RISES:-10}
+
+for tool in cmake ninja Xvfb openbox xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (see scripts/install-deps.sh)" >&2; exit 2; }
+done
+
+echo "== Building (Release) in $build"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_SANITIZE=OFF -DKELVORA_BUILD_TESTS=ON >/dev/null
+if ! ninja -C "$build" -t targets all | grep -q '^startup_probe_game:'; then
+    echo "bench/ is not in the build: the top-level CMakeLists.txt needs" >&2
+    echo "  if(TARGET kelvora_qt) add_subdirectory(bench) endif()" >&2
+    exit 2
+fi
+ninja -C "$build" kelvora startup_probe_game startup_probe_bare rise_probe kelvora_storm >/dev/null
+game=$build/qt/kelvora
+probe_game=$build/bench/startup_probe_game
+probe_bare=$build/bench/startup_probe_bare
+rise_probe=$build/bench/rise_probe
+storm=$build/tests/kelvora_storm
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-bench.XXXXXX")
+xvfb_pid="" wm_pid="" app_pid=""
+stop_pid() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+    stop_pid "$app_pid"
+    stop_pid "$wm_pid"
+    stop_pid "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+now_ns() { date +%s%N; }
+
+# ---- The screen ------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+cat >"$work/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+EOF
+openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME
+echo "== Xvfb on $DISPLAY with openbox; load average: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores"
+
+# ---- a. Idle CPU -----------------------------------------------------------
+clk_tck=$(getconf CLK_TCK)
+# utime + stime of every thread, in clock ticks.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# Time on a CPU of every thread, in nanoseconds (finer than the ticks).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# A sample of the process's CPU use: "wall_ns ticks cpu_ns".
+sample() { echo "$(now_ns) $(cpu_ticks "$1") $(cpu_ns "$1")"; }
+# Percent of one core between two samples, from the ticks and from the
+# nanoseconds: "ticks% ns%".
+usage() {  # usage "SAMPLE1" "SAMPLE2"
+    awk -v a="$1" -v b="$2" -v hz="$clk_tck" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        wall = (y[1] - x[1]) / 1e9
+        printf "%.3f %.3f %.1f\n", (y[2] - x[2]) / hz / wall * 100, (y[3] - x[3]) / 1e9 / wall * 100, wall }'
+}
+sleep_until() {  # sleep_until NS: sleeps until that wall time
+    local left
+    left=$(awk -v t="$1" -v n="$(now_ns)" 'BEGIN { d = (t - n) / 1e9; print (d > 0 ? d : 0) }')
+    sleep "$left"
+}
+start_app() {  # start_app NAME COMMAND...: sets app_pid, waits for a window
+    local name=$1 wid
+    shift
+    "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^$name\$" | head -n1) ||
+        { echo "no window \"$name\"" >&2; cat "$work/app.log" >&2; exit 1; }
+    timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+}
+
+echo "== a. Idle CPU (10 s each)"
+start_app Kelvora "$game"
+sleep 2  # start-up settles
+s0=$(sample "$app_pid")
+sleep_until $(($(echo "$s0" | cut -d' ' -f1) + 10000000000))
+s1=$(sample "$app_pid")
+read -r cpu_title cpu_title_ns _ <<<"$(usage "$s0" "$s1")"
+
+xdotool key F2
+f2=$(sample "$app_pid")
+f2_ns=$(echo "$f2" | cut -d' ' -f1)
+# The 2 s wait, once F2's own drawing is done and before the sticks are laid.
+sleep_until $((f2_ns + 200000000))
+w0=$(sample "$app_pid")
+sleep_until $((f2_ns + 1950000000))
+w1=$(sample "$app_pid")
+sleep_until $((f2_ns + 2500000000))
+p0=$(sample "$app_pid")
+sleep_until $((f2_ns + 10000000000))
+a1=$(sample "$app_pid")
+sleep_until $((f2_ns + 12500000000))
+p1=$(sample "$app_pid")
+read -r cpu_f2 cpu_f2_ns _ <<<"$(usage "$f2" "$a1")"
+read -r cpu_wait cpu_wait_ns _ <<<"$(usage "$w0" "$w1")"
+read -r cpu_pick cpu_pick_ns _ <<<"$(usage "$p0" "$p1")"
+# Peak resident size of the real program, now that it has shown a draw.
+hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+game_hwm=$(hwm "$app_pid")
+stop_pid "$app_pid"
+app_pid=""
+
+start_app "Bare window" "$probe_bare" --stay
+sleep 2
+b0=$(sample "$app_pid")
+sleep 10
+b1=$(sample "$app_pid")
+read -r cpu_bare cpu_bare_ns _ <<<"$(usage "$b0" "$b1")"
+bare_hwm=$(hwm "$app_pid")
+stop_pid "$app_pid"
+app_pid=""
+
+printf '  %-44s %8s %10s\n' "" "ticks" "schedstat"
+printf '  %-44s %7s%% %9s%%\n' "title screen" "$cpu_title" "$cpu_title_ns"
+printf '  %-44s %7s%% %9s%%\n' "10 s from F2 (2 s wait, then awaiting a pick)" "$cpu_f2" "$cpu_f2_ns"
+printf '  %-44s %7s%% %9s%%\n' "the wait alone (F2+0.2 s to F2+1.95 s)" "$cpu_wait" "$cpu_wait_ns"
+printf '  %-44s %7s%% %9s%%\n' "awaiting a pick (F2+2.5 s to F2+12.5 s)" "$cpu_pick" "$cpu_pick_ns"
+printf '  %-44s %7s%% %9s%%\n' "bare Qt window, open" "$cpu_bare" "$cpu_bare_ns"
+echo "  peak resident (VmHWM): kelvora after a laid draw $game_hwm kB, bare window $bare_hwm kB"
+
+# ---- b. Start-up and peak memory -------------------------------------------
+echo "== b. Start-up to the first painted frame, $startup_runs runs each, alternately"
+: >"$work/startup_game" && : >"$work/startup_bare"
+run_probe() {  # run_probe BINARY OUTFILE: appends "startup_ms since_start_ms maxrss_kb"
+    local t0 line
+    t0=$(now_ns)
+    line=$("$1" 2>/dev/null | grep first_paint_unix_ns) || { echo "probe $1 failed" >&2; exit 1; }
+    awk -v t0="$t0" -v l="$line" 'BEGIN {
+        n = split(l, f, /[ =]/)
+        for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
+        printf "%.1f %s %s\n", (v["first_paint_unix_ns"] - t0) / 1e6, v["since_start_ms"], v["maxrss_kb"] }' >>"$2"
+}
+for _ in $(seq "$startup_runs"); do
+    run_probe "$probe_game" "$work/startup_game"
+    sleep 0.2
+    run_probe "$probe_bare" "$work/startup_bare"
+    sleep 0.2
+done
+median() {  # median FILE COLUMN
+    sort -n -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+game_ms=$(median "$work/startup_game" 1)
+bare_ms=$(median "$work/startup_bare" 1)
+game_self_ms=$(median "$work/startup_game" 2)
+bare_self_ms=$(median "$work/startup_bare" 2)
+game_kb=$(median "$work/startup_game" 3)
+bare_kb=$(median "$work/startup_bare" 3)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "n/a" }'; }
+time_ratio=$(ratio "$game_ms" "$bare_ms")
+mem_ratio=$(ratio "$game_kb" "$bare_kb")
+printf '  %-34s %10s %10s %7s\n' "median of $startup_runs" "game" "bare" "ratio"
+printf '  %-34s %8s ms %7s ms %7s\n' "launch to first painted frame" "$game_ms" "$bare_ms" "$time_ratio"
+printf '  %-34s %8s ms %7s ms %7s\n' "  same, from /proc start time" "$game_self_ms" "$bare_self_ms" \
+    "$(ratio "$game_self_ms" "$bare_self_ms")"
+printf '  %-34s %7s kB %7s kB %7s\n' "peak resident memory (ru_maxrss)" "$game_kb" "$bare_kb" "$mem_ratio"
+for kind in game bare; do
+    printf '  %s runs (ms):' "$kind"
+    awk '{ printf " %s", $1 } END { print "" }' "$work/startup_$kind"
+done
+
+# ---- c. A rise in the real window ------------------------------------------
+echo "== c. Length of a rise in the real window ($rises rises)"
+"$rise_probe" "$rises" 2>"$work/rise.err" | tee "$work/rise.out" | sed 's/^/  /'
+read -r rise_mean rise_min rise_max <<<"$(sed -n 's/^rise_ms mean=\([0-9.]*\) min=\([0-9.]*\) max=\([0-9.]*\).*/\1 \2 \3/p' "$work/rise.out")"
+[ -n "${rise_mean:-}" ] || { echo "rise_probe failed:" >&2; cat "$work/rise.err" >&2; exit 1; }
+
+# ---- d. The long storm -------------------------------------------------------
+echo "== d. Event storm: kelvora_storm 1000000 10"
+"$storm" 1000000 10 | tee "$work/storm.out" | sed 's/^/  /'
+storm_checked=$(sed -n 's/.* \([0-9]*\) events\/s checked.*/\1/p' "$work/storm.out")
+storm_raw=$(sed -n 's/^headless driver: \([0-9]*\) events\/s.*/\1/p' "$work/storm.out")
+
+# ---- Summary -----------------------------------------------------------------
+verdict() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { print (v >= lo && v <= hi) ? "ok" : "MISSED" }'; }
+echo
+echo "== Summary"
+printf '%-46s %14s %12s %-16s %s\n' "figure" "value" "bare ratio" "target" ""
+row() { printf '%-46s %14s %12s %-16s %s\n' "$@"; }
+row "idle CPU, title screen" "$cpu_title %" "-" "<= 0.5 %" "$(verdict "$cpu_title" 0 0.5)"
+row "idle CPU, 10 s from F2" "$cpu_f2 %" "-" "<= 0.5 %" "$(verdict "$cpu_f2" 0 0.5)"
+row "idle CPU, the 2 s wait alone" "$cpu_wait %" "-" "<= 0.5 %" "$(verdict "$cpu_wait" 0 0.5)"
+row "idle CPU, awaiting a pick" "$cpu_pick %" "-" "<= 0.5 %" "$(verdict "$cpu_pick" 0 0.5)"
+row "idle CPU, bare Qt window" "$cpu_bare %" "-" "" ""
+row "start-up to first frame (median)" "$game_ms ms" "$time_ratio" "ratio <= 1.2" "$(verdict "$time_ratio" 0 1.2)"
+row "peak memory at first frame (median)" "$game_kb kB" "$mem_ratio" "ratio <= 1.3" "$(verdict "$mem_ratio" 0 1.3)"
+row "peak memory, kelvora after a draw (VmHWM)" "$game_hwm kB" "$(ratio "$game_hwm" "$bare_hwm")" "" ""
+row "rise, mean of $rises" "$rise_mean ms" "-" "540 ms +- 10 %" "$(verdict "$rise_mean" 486 594)"
+row "rise, min / max" "$rise_min / $rise_max" "-" "" "$(verdict "$rise_min" 486 594) / $(verdict "$rise_max" 486 594)"
+row "storm, events/s with every check" "$storm_checked" "-" "" ""
+row "headless driver, events/s" "$storm_raw" "-" "" ""
+echo "(CPU from utime+stime at $clk_tck ticks/s; the schedstat column above is the same in nanoseconds.)"
