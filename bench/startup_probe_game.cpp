@@ -9,7 +9,6 @@
 #include "game/frmosk.h"
 #include "game/random_source.h"
 #include "qt/board_widget.h"
-#include "qt/fonts.h"
 #include "qt/game_window.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
     QApplication::setQuitOnLastWindowClosed(false);
-    kelvora::gui::heavyFontFamily();
 
     QElapsedTimer clock;
     clock.start();

@@ -23,7 +23,6 @@ QString qText(const std::string& text) { return QString::fromStdString(text); }
 
 BoardWidget::BoardWidget(const ScreenModel& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
     initResources();
-    setFont(boardFont());
     // Every pixel is painted each time, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -77,7 +76,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::paintLabel(QPainter& painter, const Control& label) {
     const QRect box = pixelRect(label);
     painter.fillRect(box, qColour(label.faceOrBack.rgb));
-    painter.setFont(labelFont(label.font, font()));
+    painter.setFont(labelFont(label.font, boardFont()));
     painter.setPen(colourOf(label.foreColor()));
     const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     // drawText keeps the text inside the box.
@@ -106,7 +105,7 @@ void BoardWidget::paintButton(QPainter& painter, const Control& button) {
     const QBrush faceBrush(face);
     // A palette built on the face colour gives the bevel's light and dark.
     qDrawWinButton(&painter, box, QPalette(face), false, &faceBrush);
-    painter.setFont(font());
+    painter.setFont(boardFont());
     painter.setPen(colourOf(button.foreColor()));
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, qText(button.caption()));
 }

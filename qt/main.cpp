@@ -7,7 +7,6 @@
 #include "game/frmosk.h"
 #include "game/random_source.h"
 #include "qt/game_window.h"
-#include "qt/fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
     // The program ends when the game says so, not when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
-    kelvora::gui::heavyFontFamily();
 
     // The game's time starts with the game.
     QElapsedTimer clock;

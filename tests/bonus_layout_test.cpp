@@ -130,7 +130,9 @@ TEST(BonusPhase2Placement, EveryStandingAndTieFillsAllSevenSlotsForEveryOrder) {
             // Where prizes share a group, its sticks go left to right.
             for (int s = 0; s < kPrizeCount; ++s)
                 for (int t = s + 1; t < kPrizeCount; ++t)
-                    if (groupOf(sticks[s]) == groupOf(sticks[t])) ASSERT_LT(sticks[s], sticks[t]) << c.name;
+                    if (groupOf(sticks[s]) == groupOf(sticks[t])) {
+                        ASSERT_LT(sticks[s], sticks[t]) << c.name;
+                    }
             ++orders;
         } while (std::next_permutation(order.begin(), order.end()));
         EXPECT_EQ(orders, 5040);
@@ -173,9 +175,11 @@ TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
     openBonusPhase2(d, {6, 5, 3, 0, 1, 2, 4});
     const auto second = d.state().stickprize;
     const std::vector<int> laidNow{3, 4, 5, 6, 16, 9, 0};
-    for (int k = 0; k < kStickCount; ++k)
-        if (std::find(laidNow.begin(), laidNow.end(), k) == laidNow.end())
+    for (int k = 0; k < kStickCount; ++k) {
+        if (std::find(laidNow.begin(), laidNow.end(), k) == laidNow.end()) {
             EXPECT_EQ(second[k], first[k]) << "stick " << k;
+        }
+    }
     EXPECT_EQ(second[13], first[13]);
     EXPECT_EQ(first[13], prizehalfbonus);
 }

@@ -78,7 +78,9 @@ TEST(BonusPhase2Scoring, EachPrizeAndTheDecisionOnTheValuesAfterIt) {
         EXPECT_EQ(d.state().extrabonus, c.extrabonusAfter);
         EXPECT_EQ(d.shown(Lblbonustulos1, 4), c.extrabonusAfter > 0);
         EXPECT_EQ(d.shown(Lblbonustulos1, 5), c.extrabonusAfter > 0);
-        if (c.extrabonusAfter > 0) EXPECT_EQ(d.caption(Lblbonustulos1, 5), " 20000");
+        if (c.extrabonusAfter > 0) {
+            EXPECT_EQ(d.caption(Lblbonustulos1, 5), " 20000");
+        }
         EXPECT_EQ(d.state().freegamesticks, c.freegamesticksAfter);
         EXPECT_EQ(d.caption(Lbltilanne, 7), numbertext(c.freegamesticksAfter));
         EXPECT_EQ(nextShown(d), c.next);
@@ -147,7 +149,9 @@ TEST(BonusPhase3Scoring, EachPrizeAndTheDecision) {
         EXPECT_EQ(d.caption(Lbltulos), c.text);
         EXPECT_EQ(d.state().extrabonus, c.extrabonus);
         EXPECT_EQ(d.shown(Lblbonustulos1, 5), c.extrabonus > 0);
-        if (c.extrabonus > 0) EXPECT_EQ(d.caption(Lblbonustulos1, 5), numbertext(c.extrabonus));
+        if (c.extrabonus > 0) {
+            EXPECT_EQ(d.caption(Lblbonustulos1, 5), numbertext(c.extrabonus));
+        }
         EXPECT_EQ(d.state().freegamesticks, c.freegamesticks);
         EXPECT_EQ(d.caption(Lbltilanne, 7), numbertext(c.freegamesticks));
         EXPECT_EQ(nextShown(d), c.next);
