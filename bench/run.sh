@@ -39,21 +39,12 @@ rise_probe=$build/bench/rise_probe
 storm=$build/tests/kelvora_storm
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-bench.XXXXXX")
-xvfb_pid="" wm_pid="" app_pid=""
-stop_pid() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=../tests/x_session.sh
+. "$repo/tests/x_session.sh"
+app_pid=""
 cleanup() {
     stop_pid "$app_pid"
-    stop_pid "$wm_pid"
-    stop_pid "$xvfb_pid"
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,29 +53,7 @@ trap 'exit 130' INT TERM
 now_ns() { date +%s%N; }
 
 # ---- The screen ------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-cat >"$work/openbox.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <desktops><number>1</number></desktops>
-</openbox_config>
-EOF
-openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
-unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME
+start_x_session "$work" || exit 1
 echo "== Xvfb on $DISPLAY with openbox; load average: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores"
 
 # ---- a. Idle CPU -----------------------------------------------------------

@@ -21,21 +21,12 @@ shots=${KELVORA_E2E_SHOTS:-$(mktemp -d "${TMPDIR:-/tmp}/kelvora-e2e-shots.XXXXXX
 mkdir -p "$shots"
 rm -f "$shots"/[0-9][0-9]-*.png  # this script's own shots of an earlier run
 
-xvfb_pid="" wm_pid="" game_pid=""
-stop_pid() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=../x_session.sh
+. "$(dirname "$0")/../x_session.sh"
+game_pid=""
 cleanup() {
     stop_pid "$game_pid"
-    stop_pid "$wm_pid"
-    stop_pid "$xvfb_pid"
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,46 +56,9 @@ fatal() {
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # ---- The screen ------------------------------------------------------------
-step="starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fatal "Xvfb ended: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fatal "Xvfb gave no display number"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+step="starting Xvfb and openbox"
+start_x_session "$work" || fatal "no X screen"
 echo "Xvfb on $DISPLAY"
-
-# A window manager of our own configuration, so a user's settings cannot
-# change focus or the keys: Alt+F4 closes the active window.
-step="starting openbox"
-cat >"$work/openbox.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <placement><policy>Smart</policy></placement>
-  <desktops><number>1</number></desktops>
-  <keyboard>
-    <keybind key="A-F4"><action name="Close"/></keybind>
-  </keyboard>
-</openbox_config>
-EOF
-openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || fatal "openbox ended: $(cat "$work/openbox.log")"
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fatal "openbox did not come up"
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
-unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 
 # ---- Reading the screen ----------------------------------------------------
 readonly CLIENT_W=734 CLIENT_H=680 TWIPS=15
