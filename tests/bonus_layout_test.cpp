@@ -186,3 +186,59 @@ TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
 
 }  // namespace
 }  // namespace kelvora::testing
+
+namespace kelvora::testing {
+namespace {
+
+// Every prize order on the table itself, for each standing and tie: a game
+// is brought to the bonus phase 2 wait once, and each order is laid out on a
+// copy of that window.
+TEST(BonusPhase2Layout, EveryOrderLaysSevenSticksOnePerSlotEachCarryingItsSlotsPrize) {
+    struct Case {
+        const char* name;
+        int r, a;
+    };
+    const Case cases[] = {
+        {"R < A/2", 0, 11000},          {"R = A/2", 6000, 12000},     {"A/2 < R < A", 8000, 15000},
+        {"R = A", 12000, 12000},        {"A < R < 2A", 15000, 12000}, {"R = 2A", 24000, 12000},
+        {"2A < R", 24000, 11000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d;
+        d.start();
+        playRoundTo(d, c.r);
+        playBonusPhase1(d, c.a);
+        ASSERT_TRUE(d.click(ControlName::Cmdcontinue2));
+        std::array<int, kPrizeCount> order{};
+        std::iota(order.begin(), order.end(), 0);
+        int orders = 0;
+        do {
+            ++orders;
+            Frmosk table = d.window();  // shares the scripted chance
+            EventSource events(table);
+            d.script(bonusOrder(std::vector<int>(order.begin(), order.end())));
+            events.advanceTo(d.now() + 2000);
+            ASSERT_EQ(table.state().phasenumber, 7);
+            int laid = 0;
+            std::array<bool, kPrizeCount> slotTaken{};
+            for (int k = 0; k < kStickCount; ++k) {
+                const Control& stick = table.screen()(ControlName::Picstick, k);
+                if (!stick.visible()) continue;
+                ++laid;
+                ASSERT_EQ(stick.top(), 4680);
+                const int slot = (stick.left() - 3720) / 480;
+                ASSERT_EQ(stick.left(), 3720 + 480 * slot) << "stick " << k;
+                ASSERT_TRUE(slot >= 0 && slot < kPrizeCount && !slotTaken[slot]) << "slot " << slot;
+                slotTaken[slot] = true;
+                ASSERT_EQ(static_cast<int>(table.state().stickprize[k]), order[slot]) << "stick " << k;
+            }
+            ASSERT_EQ(laid, kPrizeCount);
+        } while (std::next_permutation(order.begin(), order.end()));
+        EXPECT_EQ(orders, 5040);
+        EXPECT_EQ(d.rolls().remaining(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace kelvora::testing
