@@ -24,8 +24,7 @@
 #include "game/frmosk.h"
 #include "game/random_source.h"
 #include "qt/board_widget.h"
-#include "qt/fonts.h"
-#include "qt/game_window.h"
+#include "qt/game_program.h"
 
 namespace {
 
@@ -82,15 +81,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setQuitOnLastWindowClosed(false);
-    kelvora::gui::heavyFontFamily();
     const int rises = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
-    QElapsedTimer clock;
-    clock.start();
-    kelvora::LcgSource chance;
-    kelvora::Frmosk game(chance);
-    kelvora::EventSource events(game);
-    kelvora::gui::GameWindow window(game.screen(), events, [&clock] { return clock.elapsed(); });
+    kelvora::gui::GameProgram program;
+    kelvora::Frmosk& game = program.game();
+    kelvora::gui::GameWindow& window = program.window();
     window.show();
     const ScreenModel& screen = game.screen();
     QWidget* board = window.board();

@@ -2,14 +2,10 @@
 // as soon as the first frame of the board is painted (see probe_common.h).
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include "bench/probe_common.h"
-#include "game/event_source.h"
-#include "game/frmosk.h"
-#include "game/random_source.h"
 #include "qt/board_widget.h"
-#include "qt/game_window.h"
+#include "qt/game_program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,13 +13,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QElapsedTimer clock;
-    clock.start();
-    kelvora::LcgSource chance;
-    kelvora::Frmosk window(chance);
-    kelvora::EventSource events(window);
-
-    kelvora::gui::GameWindow gameWindow(window.screen(), events, [&clock] { return clock.elapsed(); });
+    kelvora::gui::GameProgram program;
+    kelvora::gui::GameWindow& gameWindow = program.window();
     QObject::connect(&gameWindow, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     kelvora::bench::FirstPaint firstPaint;

@@ -1,12 +1,8 @@
 // Kelvora: the game in its window.
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include "game/event_source.h"
-#include "game/frmosk.h"
-#include "game/random_source.h"
-#include "qt/game_window.h"
+#include "qt/game_program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,17 +11,10 @@ int main(int argc, char* argv[]) {
     // The program ends when the game says so, not when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The game's time starts with the game.
-    QElapsedTimer clock;
-    clock.start();
-    kelvora::LcgSource chance;
-    kelvora::Frmosk window(chance);
-    kelvora::EventSource events(window);
-
-    kelvora::gui::GameWindow gameWindow(window.screen(), events, [&clock] { return clock.elapsed(); });
-    QObject::connect(&gameWindow, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
-    gameWindow.centreOnScreen();
-    gameWindow.show();
+    kelvora::gui::GameProgram program;
+    kelvora::gui::GameWindow& window = program.window();
+    QObject::connect(&window, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    window.centreOnScreen();
+    window.show();
     return QApplication::exec();
 }

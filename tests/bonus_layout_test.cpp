@@ -26,9 +26,7 @@ std::vector<std::pair<int, int>> sticksAndLefts(const Driver& d) {
 Driver atBonusPhase3(const std::vector<Roll>& phase3Rolls) {
     Driver d;
     d.start();
-    playRoundTo(d, 0);
-    playBonusPhase1(d, 15000);
-    openBonusPhase2(d);
+    playToBonusPhase2(d, 0, 15000);
     d.pick(stickWithPrize(d, prizeextraround));
     EXPECT_TRUE(d.click(Cmdcontinue3));
     d.script(phase3Rolls);
@@ -142,9 +140,7 @@ TEST(BonusPhase2Placement, EveryStandingAndTieFillsAllSevenSlotsForEveryOrder) {
 TEST(BonusPhase2Layout, TheWorkedLayoutOnTheTable) {
     Driver d;
     d.start();
-    playRoundTo(d, 15000);
-    playBonusPhase1(d, 12000);
-    openBonusPhase2(d, {6, 5, 3, 0, 1, 2, 4});
+    playToBonusPhase2(d, 15000, 12000, {6, 5, 3, 0, 1, 2, 4});
     EXPECT_EQ(sticksAndLefts(d), (std::vector<std::pair<int, int>>{
                                      {3, 3720}, {4, 4200}, {5, 4680}, {6, 5160}, {16, 5640}, {9, 6120}, {0, 6600}}));
     const auto& prize = d.state().stickprize;
@@ -162,17 +158,13 @@ TEST(BonusPhase2Layout, TheWorkedLayoutOnTheTable) {
 TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
     Driver d;
     d.start();
-    playRoundTo(d, 0);
-    playBonusPhase1(d, 12000);
     // R < A/2 lays 6, 16, 13, 14, 0, 3, 15 for the identity order.
-    openBonusPhase2(d);
+    playToBonusPhase2(d, 0, 12000);
     const auto first = d.state().stickprize;
     d.pick(stickWithPrize(d, prizefreegame));
     ASSERT_TRUE(d.click(Cmdcontinue4));
     // The next round: A < R < 2A, with a different order.
-    playRoundTo(d, 15000);
-    playBonusPhase1(d, 12000);
-    openBonusPhase2(d, {6, 5, 3, 0, 1, 2, 4});
+    playToBonusPhase2(d, 15000, 12000, {6, 5, 3, 0, 1, 2, 4});
     const auto second = d.state().stickprize;
     const std::vector<int> laidNow{3, 4, 5, 6, 16, 9, 0};
     for (int k = 0; k < kStickCount; ++k) {

@@ -64,9 +64,7 @@ TEST(BonusPhase2Scoring, EachPrizeAndTheDecisionOnTheValuesAfterIt) {
         SCOPED_TRACE(c.name);
         Driver d;
         d.start();
-        playRoundTo(d, c.r);
-        playBonusPhase1(d, c.a);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, c.r, c.a);
         d.pick(stickWithPrize(d, c.prize));
         EXPECT_EQ(d.caption(Lbltulos), c.text);
         EXPECT_TRUE(d.shown(Lbltulos));
@@ -135,9 +133,7 @@ TEST(BonusPhase3Scoring, EachPrizeAndTheDecision) {
         SCOPED_TRACE(c.name);
         Driver d;
         d.start();
-        playRoundTo(d, c.r);
-        playBonusPhase1(d, 11000);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, c.r, 11000);
         d.pick(stickWithPrize(d, prizeextraround));
         ASSERT_TRUE(d.click(Cmdcontinue3));
         EXPECT_EQ(d.caption(Lblvaihe), "Bonus phase 3 : Extra");

@@ -83,23 +83,17 @@ void reach(Driver& d, At at) {
         break;
     case At::ExtraRoundResult:
     case At::Bonus3Wait:
-        playRoundTo(d, 8000);
-        playBonusPhase1(d, 17000);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, 8000, 17000);
         d.pick(stickWithPrize(d, prizeextraround));
         if (at == At::Bonus3Wait) d.click(Cmdcontinue3);
         break;
     case At::NextRoundButton:
-        playRoundTo(d, 8000);
-        playBonusPhase1(d, 15000);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, 8000, 15000);
         d.pick(stickWithPrize(d, prizeextrapoints));
         d.advance(100);
         break;
     case At::GameOver:
-        playRoundTo(d, 8000);
-        playBonusPhase1(d, 17000);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, 8000, 17000);
         d.pick(stickWithPrize(d, prizeextrapoints));
         break;
     }

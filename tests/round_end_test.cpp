@@ -12,9 +12,7 @@ using enum Prizecode;
 TEST(NextRound, Continue5BanksTheRoundAndOpensTheNextOne) {
     Driver d;
     d.start();
-    playRoundTo(d, 12000);
-    playBonusPhase1(d, 11000);
-    openBonusPhase2(d);
+    playToBonusPhase2(d, 12000, 11000);
     d.pick(stickWithPrize(d, prizeextrapoints));
     ASSERT_TRUE(d.shown(Cmdcontinue5));
     ASSERT_TRUE(d.accessKey('C'));
@@ -51,17 +49,13 @@ TEST(NextRound, Continue5BanksTheRoundAndOpensTheNextOne) {
 TEST(NextRound, Continue4SpendsTheStickAndStillBanksTheWholeBonus) {
     Driver d;
     d.start();
-    playRoundTo(d, -20);
-    playBonusPhase1(d, 11000);
-    openBonusPhase2(d, {2, 0, 1, 3, 4, 5, 6});
+    playToBonusPhase2(d, -20, 11000, {2, 0, 1, 3, 4, 5, 6});
     d.pick(stickWithPrize(d, prizehalfbonus));
     ASSERT_TRUE(d.shown(Cmdgameover)) << "no free-game stick: this round ends the game";
 
     Driver e;
     e.start();
-    playRoundTo(e, -20);
-    playBonusPhase1(e, 11000);
-    openBonusPhase2(e);
+    playToBonusPhase2(e, -20, 11000);
     e.pick(stickWithPrize(e, prizeextraround));
     e.click(Cmdcontinue3);
     e.script(bonusOrder({0, 1, 2, 3, 4}));
@@ -81,9 +75,7 @@ TEST(NextRound, Continue4SpendsTheStickAndStillBanksTheWholeBonus) {
 TEST(NextRound, AHalvedBonusIsBankedAtItsHalvedValue) {
     Driver d;
     d.start();
-    playRoundTo(d, 8000);
-    playBonusPhase1(d, 15000);
-    openBonusPhase2(d);
+    playToBonusPhase2(d, 8000, 15000);
     d.pick(stickWithPrize(d, prizehalfbonus));
     ASSERT_TRUE(d.click(Cmdcontinue5));
     EXPECT_EQ(d.state().earlierpoints, 8000 + 7500);

@@ -31,9 +31,7 @@ TEST(WholeGame, ThreeRoundsFromStartToGameOverAndTheTitleScreen) {
         const Round& r = rounds[i];
         EXPECT_EQ(d.state().roundnumber, i + 1);
         EXPECT_EQ(d.caption(Lbltilanne, 5), " " + std::to_string(i + 1));
-        playRoundTo(d, r.roundScore);
-        playBonusPhase1(d, r.bonus);
-        openBonusPhase2(d);
+        playToBonusPhase2(d, r.roundScore, r.bonus);
         d.pick(stickWithPrize(d, r.prize));
         ASSERT_TRUE(d.shown(r.next));
         d.advance(60000);  // the player takes a minute

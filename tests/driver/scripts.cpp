@@ -154,6 +154,12 @@ void openBonusPhase2(Driver& d, std::vector<int> order) {
     ASSERT_EQ(d.state().phasenumber, 7);
 }
 
+void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> order) {
+    playRoundTo(d, roundScore);
+    playBonusPhase1(d, amount);
+    openBonusPhase2(d, std::move(order));
+}
+
 int stickWithPrize(const Driver& d, Prizecode prize) {
     for (int s : d.shownSticks())
         if (d.state().stickprize[s] == prize) return s;

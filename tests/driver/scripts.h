@@ -61,6 +61,9 @@ void playBonusPhase1(Driver& d, int amount);
 // From the bonus phase 1 result: Continue, then the bonus phase 2 layout of
 // the given prize order (identity when empty).
 void openBonusPhase2(Driver& d, std::vector<int> order = {});
+// Plays the round phases to the given score, bonus phase 1 to the given
+// amount, and opens bonus phase 2 with the given prize order.
+void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> order = {});
 // The stick that carries a prize in the current bonus phase 2 layout.
 int stickWithPrize(const Driver& d, Prizecode prize);
 
