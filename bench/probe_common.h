@@ -71,12 +71,14 @@ private:
     bool seen_ = false;
 };
 
-// With "--stay" a probe keeps its window open until it is closed or killed,
-// so its idle cost can be measured.
-inline bool stayOpen(int argc, char** argv) {
+inline bool hasFlag(int argc, char** argv, const std::string& flag) {
     for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--stay") return true;
+        if (argv[i] == flag) return true;
     return false;
 }
+
+// With "--stay" a probe keeps its window open until it is closed or killed,
+// so its idle cost can be measured.
+inline bool stayOpen(int argc, char** argv) { return hasFlag(argc, argv, "--stay"); }
 
 }  // namespace kelvora::bench

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the program, its
 # desktop entry and its icons land where freedesktop menus look for them.
+#
+#   check_install.sh BUILD_DIR BINDIR DATADIR
+#
+# BINDIR and DATADIR are the build's CMAKE_INSTALL_BINDIR and
+# CMAKE_INSTALL_DATADIR, relative to the prefix.
 set -euo pipefail
-build=$1
+build=$1 bindir=${2:-bin} datadir=${3:-share}
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail=0
-for f in bin/kelvora share/applications/kelvora.desktop \
-         share/icons/hicolor/32x32/apps/kelvora.png share/icons/hicolor/16x16/apps/kelvora.png; do
+for f in "$bindir/kelvora" "$datadir/applications/kelvora.desktop" \
+         "$datadir/icons/hicolor/32x32/apps/kelvora.png" "$datadir/icons/hicolor/16x16/apps/kelvora.png"; do
   if [ -e "$prefix/$f" ]; then echo "ok: $f"; else echo "missing: $f"; fail=1; fi
 done
-[ -x "$prefix/bin/kelvora" ] || { echo "bin/kelvora is not executable"; fail=1; }
-entry=$prefix/share/applications/kelvora.desktop
+[ -x "$prefix/$bindir/kelvora" ] || { echo "$bindir/kelvora is not executable"; fail=1; }
+entry=$prefix/$datadir/applications/kelvora.desktop
 for line in 'Type=Application' 'Name=Kelvora' 'Exec=kelvora' 'Icon=kelvora'; do
   grep -qx "$line" "$entry" || { echo "desktop entry lacks: $line"; fail=1; }
 done
