@@ -17,9 +17,9 @@ void EventSource::deliverIdleTicksUpTo(std::int64_t t) {
     ScreenModel& screen = window_.screen();
     const Timer& idle = screen.timer(TimerName::Tmr1);
     if (!idle.enabled || idle.due > t) return;
-    const auto ticks = static_cast<std::uint64_t>((t - idle.due) / idle.interval + 1);
-    for (std::uint64_t i = 0; i < ticks; ++i) screen.timerTicked(TimerName::Tmr1);
-    window_.Tmr1_Timer(ticks);
+    const std::int64_t ticks = (t - idle.due) / idle.interval + 1;
+    screen.timerTicked(TimerName::Tmr1, ticks);
+    window_.Tmr1_Timer(static_cast<std::uint64_t>(ticks));
 }
 
 void EventSource::beginEvent(std::int64_t t) {

@@ -154,9 +154,11 @@ public:
     const Timer& timer(TimerName name) const { return timers_[index(name)]; }
     void startTimer(TimerName name);
     void stopTimer(TimerName name);
-    // Marks a tick of a running timer as delivered: its next one falls due
-    // one interval later.
-    void timerTicked(TimerName name) { timers_[index(name)].due += timers_[index(name)].interval; }
+    // Marks `ticks` ticks of a running timer as delivered at once: its next
+    // one falls due that many intervals later.
+    void timerTicked(TimerName name, std::int64_t ticks = 1) {
+        timers_[index(name)].due += ticks * timers_[index(name)].interval;
+    }
     std::int64_t now() const { return now_; }
     void setNow(std::int64_t ms) { now_ = ms; }
 

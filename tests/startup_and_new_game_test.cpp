@@ -50,6 +50,20 @@ TEST(IdleTimer, UsesUpOneNumberPerTwoMillisecondsWithoutBeingWokenEachTick) {
     EXPECT_EQ(d.rolls().idleNumbers(), 6000u) << "the phase timer's tick comes after the idle ticks due with it";
 }
 
+TEST(IdleTimer, CatchesUpALongIdleSpellInOneStepAndKeepsItsBeat) {
+    // Thirty days of 2 ms ticks: the first event afterwards hands them all
+    // over at once, and the next tick falls due on the same beat.
+    constexpr std::int64_t kThirtyDays = 30LL * 24 * 3600 * 1000;
+    Driver d;
+    d.advance(kThirtyDays + 1);
+    d.start();
+    EXPECT_EQ(d.rolls().idleNumbers(), static_cast<std::uint64_t>(kThirtyDays / 2));
+    EXPECT_EQ(d.timer(TimerName::Tmr1).due, kThirtyDays + 2);
+    d.script(roundDraw(1, LongStick::L, ShortStick::S));
+    d.advance(2000);
+    EXPECT_EQ(d.rolls().idleNumbers(), static_cast<std::uint64_t>(kThirtyDays / 2 + 1000));
+}
+
 TEST(IdleTimer, TheSameEventsLayOutTheSameSticksAndOtherTimingsDoNot) {
     auto layoutAfter = [](int idleMs) {
         Driver d(std::make_unique<LcgSource>());
