@@ -1,5 +1,6 @@
 #include "storm/storm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -53,11 +54,12 @@ private:
 
     Action chooseAction() {
         const auto r = roll(10000);
-        if (r < 25) return Action::Stop;
+        const bool patient = options_.player == Player::Patient;
+        if (r < 25) return patient && r > 0 ? Action::Progress : Action::Stop;
         if (r < 60) return Action::Start;
         if (r < 90) return Action::F2;
-        if (r < 91) return Action::Exit;
-        if (r < 92) return Action::Close;
+        if (r < 91) return patient ? Action::Progress : Action::Exit;
+        if (r < 92) return patient ? Action::Progress : Action::Close;
         if (r < 1200) return Action::PointClick;
         if (r < 2000) return Action::ControlClick;
         if (r < 2500) return Action::AccessKey;
@@ -81,6 +83,7 @@ private:
 
         perform(action);
         if (d.ended()) return;
+        report_.deepestRound = std::max(report_.deepestRound, d.state().roundnumber);
         if (options_.checkInvariants) {
             follow(action, inGame, resultShown, drawpoints, buttonShown);
             check();
