@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need,
-# when any of them is missing. Uses sudo when not run as root.
+# Installs the Debian packages a job needs, when any of them is missing.
+# Uses sudo when not run as root.
+#
+#   scripts/install-deps.sh play   what building and playing the game need
+#   scripts/install-deps.sh test   that, plus the test tools
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev
-  fonts-lato fonts-dejavu-core
-  xvfb xauth xdotool openbox x11-utils imagemagick
+  fonts-lato
 )
+test=(
+  libgtest-dev
+  fonts-dejavu-core  # the offscreen platform's default face, for the window's tests
+  xvfb xauth openbox xdotool x11-utils imagemagick
+)
+
+case ${1:-} in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
