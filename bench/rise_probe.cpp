@@ -20,9 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/event_source.h"
-#include "game/frmosk.h"
-#include "game/random_source.h"
+#include "screen/event_source.h"
+#include "flow/game.h"
+#include "rules/random_source.h"
 #include "qt/board_widget.h"
 #include "qt/game_program.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     const int rises = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
     kelvora::gui::GameProgram program;
-    kelvora::Frmosk& game = program.game();
+    kelvora::Game& game = program.game();
     kelvora::gui::GameWindow& window = program.window();
     window.show();
     const ScreenModel& screen = game.screen();
@@ -110,8 +110,8 @@ int main(int argc, char* argv[]) {
     bool started = false;
     for (int n = 0; n < rises; ++n) {
         if (!started || game.state().drawnumber >= 10) {
-            if (started) window.menuAction(kelvora::MenuName::mnustop)->trigger();
-            window.menuAction(kelvora::MenuName::mnustart)->trigger();
+            if (started) window.menuAction(kelvora::MenuName::Stop)->trigger();
+            window.menuAction(kelvora::MenuName::Start)->trigger();
             started = true;
         } else {
             // Continue, clicked in the middle of its face.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/screen_model.h"
+#include "screen/screen_model.h"
 
 class QPainter;
 

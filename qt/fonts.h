@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "game/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace kelvora::gui {
 

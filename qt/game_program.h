@@ -6,9 +6,9 @@
 
 #include <QElapsedTimer>
 
-#include "game/event_source.h"
-#include "game/frmosk.h"
-#include "game/random_source.h"
+#include "screen/event_source.h"
+#include "flow/game.h"
+#include "rules/random_source.h"
 #include "qt/game_window.h"
 
 namespace kelvora::gui {
@@ -17,7 +17,7 @@ class GameProgram {
 public:
     GameProgram() : window_(game_.screen(), events_, [this] { return clock_.elapsed(); }) {}
 
-    Frmosk& game() { return game_; }
+    Game& game() { return game_; }
     GameWindow& window() { return window_; }
 
 private:
@@ -30,7 +30,7 @@ private:
     // The game's time starts with the game.
     QElapsedTimer clock_ = started();
     LcgSource chance_;
-    Frmosk game_{chance_};
+    Game game_{chance_};
     EventSource events_{game_};
     GameWindow window_;
 };

@@ -58,10 +58,10 @@ GameWindow::GameWindow(const ScreenModel& screen, EventSource& events, Clock now
 }
 
 void GameWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(qText(screen_.menu(MenuName::mnufile).caption));
-    actions_[static_cast<int>(MenuName::mnufile)] = file->menuAction();
-    for (MenuName entry : {MenuName::mnustart, MenuName::mnustop, MenuName::mnuexit}) {
-        const MenuEntry& item = screen_.menu(entry);
+    QMenu* file = menuBar()->addMenu(qText(screen_.menu(MenuName::File).caption));
+    actions_[static_cast<int>(MenuName::File)] = file->menuAction();
+    for (MenuName entry : {MenuName::Start, MenuName::Stop, MenuName::Exit}) {
+        const MenuItem& item = screen_.menu(entry);
         QAction* action = file->addAction(qText(item.caption));
         if (!item.shortcut.empty()) action->setShortcut(QKeySequence(qText(item.shortcut)));
         connect(action, &QAction::triggered, this, [this, entry] { chooseMenu(entry); });

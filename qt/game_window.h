@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/event_source.h"
-#include "game/screen_model.h"
+#include "screen/event_source.h"
+#include "screen/screen_model.h"
 
 class QAction;
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QtGlobal>
 
-#include "game/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace kelvora::gui {
 

@@ -36,6 +36,8 @@
 #include <set>
 #include <vector>
 
+#include "rules/prize_table_pictures.h"
+
 namespace {
 
 constexpr QRgb kBackground = qRgb(0, 176, 255);
@@ -372,14 +374,14 @@ void makeHideBars(Output &out)
     constexpr int kCapTop = 12;
     constexpr int kCapRows = 10;  // rows 12..21
     constexpr int kSize = 13;     // the size whose hinted capitals are 10 rows tall
-    out.save(QStringLiteral("hidebar-plain"), filled(kWidth, kHeight, kHideGreen));
+    out.save(QStringLiteral("hide-bar-plain"), filled(kWidth, kHeight, kHideGreen));
 
     const QString prompt = QStringLiteral("Draw one stick!");
     const QFont font = heavyFont(kSize);
     const InkBox caps = measureText(font, QStringLiteral("H"), kBlack, kHideGreen);
     const InkBox box = measureText(font, prompt, kBlack, kHideGreen);
     if (caps.height() != kCapRows || box.top != caps.top || box.width() > kWidth - 20) {
-        fail(QStringLiteral("hidebar-ask: %1 px capitals are %2 rows").arg(kSize).arg(caps.height()));
+        fail(QStringLiteral("hide-bar-asking: %1 px capitals are %2 rows").arg(kSize).arg(caps.height()));
     }
     QImage image = filled(kWidth, kHeight, kHideGreen);
     {
@@ -389,8 +391,8 @@ void makeHideBars(Output &out)
         painter.setPen(QColor(kBlack));
         painter.drawText(QPoint((kWidth - box.width()) / 2 - box.left, kCapTop - caps.top), prompt);
     }
-    out.save(QStringLiteral("hidebar-ask"), image);
-    std::printf("hidebar-ask: %d px\n", kSize);
+    out.save(QStringLiteral("hide-bar-asking"), image);
+    std::printf("hide-bar-asking: %d px\n", kSize);
 }
 
 void makeChanceHeading(Output &out)
@@ -405,8 +407,8 @@ void makeChanceHeading(Output &out)
     const InkBox box = measureText(font, heading, kBlack, kBackground);
     QImage image = filled(kWidth, kHeight, kBackground);
     drawText(image, font, heading, kBlack, centredOrigin(box, kWidth, kInkTop));
-    out.save(QStringLiteral("chance-heading"), image);
-    std::printf("chance-heading: %d px\n", size);
+    out.save(QStringLiteral("prize-table-heading"), image);
+    std::printf("prize-table-heading: %d px\n", size);
 }
 
 struct PrizeTable {
@@ -462,36 +464,15 @@ void makePrizeTable(Output &out, const QString &name, const PrizeTable &table)
 
 void makePrizeTables(Output &out)
 {
-    const auto line = [](const char *text) { return QString::fromUtf8(text); };
-    const std::array<PrizeTable, 8> tables{{
-        {32, 22,
-         {line("XXL : Special bonus"), line("XL : +50 points"), line("L : +10 points"), line("M : No points"),
-          line("S : -1 point"), line("XS : -10 points")}},
-        {32, 22,
-         {line("XXL : Special bonus"), line("XL : +48 points"), line("L : +8 points"), line("M : No points"),
-          line("S : -2 points"), line("XS : -10 points")}},
-        {32, 22,
-         {line("XXL : Special bonus"), line("XL : +46 points"), line("L : +6 points"), line("M : No points"),
-          line("S : -3 points"), line("XS : -10 points")}},
-        {32, 22,
-         {line("XXL : Special bonus"), line("XL : +44 points"), line("L : +4 points"), line("M : No points"),
-          line("S : -4 points"), line("XS : -10 points")}},
-        {32, 22,
-         {line("XXL : Special bonus + R.score x 2"), line("XL : 40 points + Round score x 2"),
-          line("L : Round score x 2"), line("M : No points"), line("S : -10 points"), line("XS : -40 points")}},
-        {22, 18,
-         {line("20 000 points"), line("19 000 points"), line("18 000 points"), line("17 000 points"),
-          line("16 000 points"), line("15 000 points"), line("14 000 points"), line("13 000 points"),
-          line("12 000 points"), line("11 000 points")}},
-        {24, 18,
-         {line("Double bonus"), line("Normal bonus"), line("Half bonus"), line("Free game - stick"),
-          line("Round score x 2"), line("20 000 extra points"), line("Extra bonus round")}},
-        {24, 18,
-         {line("Free game - stick"), line("20 000 extra points"), line("15 000 extra points"),
-          line("10 000 extra points"), line("5 000 extra points")}},
-    }};
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        makePrizeTable(out, QStringLiteral("chance-%1").arg(i), tables[i]);
+    // The lines come from the game's own table of what each phase pays;
+    // the largest face that fits depends on how close the lines stand.
+    for (std::size_t i = 0; i < kelvora::kPrizeTablePictures.size(); ++i) {
+        const kelvora::PrizeTablePicture &picture = kelvora::kPrizeTablePictures[i];
+        PrizeTable table{picture.linePitch, picture.linePitch >= 32 ? 22 : 18, {}};
+        for (std::string_view line : picture.lines()) {
+            table.lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
+        }
+        makePrizeTable(out, QStringLiteral("prize-table-%1").arg(i), table);
     }
 }
 
@@ -540,7 +521,7 @@ void makeTitleTiles(Output &out)
     for (int i = 0; i < letters.size(); ++i) {
         QImage image = filled(kSize, kSize, kBackground);
         drawShadowedLetters(image, letters.mid(i, 1), 7, 20, kSize - 6);
-        out.save(QStringLiteral("tile-%1").arg(i, 2, 10, QLatin1Char('0')), image);
+        out.save(QStringLiteral("title-tile-%1").arg(i, 2, 10, QLatin1Char('0')), image);
     }
 }
 
@@ -553,9 +534,9 @@ void makeCredits(Output &out)
         const char *text;
     };
     static constexpr std::array<Credit, 3> kCredits{{
-        {"credit-copyr", 137, 25, "(c) 2026 Kelvora"},
-        {"credit-written", 201, 25, "Written by the Kelvora team"},
-        {"credit-nuro", 201, 25, "Pick one, see how long!"},
+        {"credit-copyright", 137, 25, "(c) 2026 Kelvora"},
+        {"credit-authors", 201, 25, "Written by the Kelvora team"},
+        {"credit-motto", 201, 25, "Pick one, see how long!"},
     }};
     for (const Credit &credit : kCredits) {
         const QString text = QString::fromUtf8(credit.text);
@@ -570,7 +551,7 @@ void makeCredits(Output &out)
 
     QImage name = filled(137, 33, kBackground);
     drawShadowedLetters(name, QStringLiteral("Kelvora"), 7, 20, 137 - 16);
-    out.save(QStringLiteral("credit-vesk"), name);
+    out.save(QStringLiteral("credit-name"), name);
 }
 
 // ---------------------------------------------------------------------------
@@ -826,15 +807,15 @@ int check(const QString &dirName)
         std::vector<Expected> all{
             {"stick-xxl", 25, 338, false}, {"stick-xl", 25, 283, false},      {"stick-l", 25, 227, false},
             {"stick-m", 25, 171, false},   {"stick-s", 25, 123, false},       {"stick-xs", 25, 75, false},
-            {"hidebar-plain", 329, 40, false}, {"hidebar-ask", 329, 40, false}, {"chance-heading", 313, 79, false},
-            {"credit-copyr", 137, 25, false},  {"credit-vesk", 137, 33, false}, {"credit-written", 201, 25, false},
-            {"credit-nuro", 201, 25, false},   {"icon-32", 32, 32, true},       {"icon-16", 16, 16, true},
+            {"hide-bar-plain", 329, 40, false}, {"hide-bar-asking", 329, 40, false}, {"prize-table-heading", 313, 79, false},
+            {"credit-copyright", 137, 25, false},  {"credit-name", 137, 33, false}, {"credit-authors", 201, 25, false},
+            {"credit-motto", 201, 25, false},   {"icon-32", 32, 32, true},       {"icon-16", 16, 16, true},
         };
         for (int i = 0; i <= 7; ++i) {
-            all.push_back({QStringLiteral("chance-%1").arg(i), 313, 229, false});
+            all.push_back({QStringLiteral("prize-table-%1").arg(i), 313, 229, false});
         }
         for (int i = 0; i <= 16; ++i) {
-            all.push_back({QStringLiteral("tile-%1").arg(i, 2, 10, QLatin1Char('0')), 33, 33, false});
+            all.push_back({QStringLiteral("title-tile-%1").arg(i, 2, 10, QLatin1Char('0')), 33, 33, false});
         }
         for (const Expected &e : all) {
             const QImage image = c.load(e.name);
@@ -914,21 +895,21 @@ int check(const QString &dirName)
     });
 
     c.group("hide bars", [&] {
-        const QImage plain = c.load(QStringLiteral("hidebar-plain"));
-        c.expect(inkBoxAgainst(plain, kHideGreen).empty(), QStringLiteral("hidebar-plain"),
+        const QImage plain = c.load(QStringLiteral("hide-bar-plain"));
+        c.expect(inkBoxAgainst(plain, kHideGreen).empty(), QStringLiteral("hide-bar-plain"),
                  QStringLiteral("not plain green"));
-        const QImage ask = c.load(QStringLiteral("hidebar-ask"));
+        const QImage ask = c.load(QStringLiteral("hide-bar-asking"));
         const InkBox box = inkBoxAgainst(ask, kHideGreen);
-        c.expect(box.top == 12 && box.bottom == 21, QStringLiteral("hidebar-ask"), rows(box));
-        c.expect(centredAcross(box, ask.width()), QStringLiteral("hidebar-ask"), QStringLiteral("not centred: ") + rows(box));
-        c.expect(!inkBox(ask, equals(kBlack)).empty(), QStringLiteral("hidebar-ask"), QStringLiteral("no black letters"));
+        c.expect(box.top == 12 && box.bottom == 21, QStringLiteral("hide-bar-asking"), rows(box));
+        c.expect(centredAcross(box, ask.width()), QStringLiteral("hide-bar-asking"), QStringLiteral("not centred: ") + rows(box));
+        c.expect(!inkBox(ask, equals(kBlack)).empty(), QStringLiteral("hide-bar-asking"), QStringLiteral("no black letters"));
     });
 
-    c.group("chance heading", [&] {
-        const QImage image = c.load(QStringLiteral("chance-heading"));
+    c.group("prize table heading", [&] {
+        const QImage image = c.load(QStringLiteral("prize-table-heading"));
         const InkBox box = inkBoxAgainst(image, B);
-        c.expect(box.top == 12 && box.bottom <= 26 && box.height() >= 12, QStringLiteral("chance-heading"), rows(box));
-        c.expect(centredAcross(box, image.width()), QStringLiteral("chance-heading"),
+        c.expect(box.top == 12 && box.bottom <= 26 && box.height() >= 12, QStringLiteral("prize-table-heading"), rows(box));
+        c.expect(centredAcross(box, image.width()), QStringLiteral("prize-table-heading"),
                  QStringLiteral("not centred: ") + rows(box));
     });
 
@@ -941,7 +922,7 @@ int check(const QString &dirName)
             {32, 6}, {32, 6}, {32, 6}, {32, 6}, {32, 6}, {22, 10}, {24, 7}, {24, 5},
         }};
         for (std::size_t i = 0; i < kTables.size(); ++i) {
-            const QString name = QStringLiteral("chance-%1").arg(i);
+            const QString name = QStringLiteral("prize-table-%1").arg(i);
             const QImage image = c.load(name);
             if (image.isNull()) {
                 continue;
@@ -978,7 +959,7 @@ int check(const QString &dirName)
         const auto strongYellow = [](QRgb p) { return qRed(p) >= 128 && qGreen(p) >= 128 && qBlue(p) < 128; };
         const auto shadow = [](QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; };
         for (int i = 0; i <= 16; ++i) {
-            const QString name = QStringLiteral("tile-%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("title-tile-%1").arg(i, 2, 10, QLatin1Char('0'));
             const QImage image = c.load(name);
             if (image.isNull()) {
                 continue;
@@ -997,7 +978,7 @@ int check(const QString &dirName)
     });
 
     c.group("credits", [&] {
-        for (const char *n : {"credit-copyr", "credit-written", "credit-nuro", "credit-vesk"}) {
+        for (const char *n : {"credit-copyright", "credit-authors", "credit-motto", "credit-name"}) {
             const QString name = QString::fromLatin1(n);
             const QImage image = c.load(name);
             if (image.isNull()) {
@@ -1010,8 +991,8 @@ int check(const QString &dirName)
             c.expect(std::abs(box.left - (image.width() - 1 - box.right)) <= 3, name,
                      QStringLiteral("not centred: ") + rows(box));
         }
-        const QImage vesk = c.load(QStringLiteral("credit-vesk"));
-        c.expect(!inkBox(vesk, [](QRgb p) { return p == qRgb(255, 255, 0) ; }).empty(), QStringLiteral("credit-vesk"),
+        const QImage vesk = c.load(QStringLiteral("credit-name"));
+        c.expect(!inkBox(vesk, [](QRgb p) { return p == qRgb(255, 255, 0) ; }).empty(), QStringLiteral("credit-name"),
                  QStringLiteral("no yellow lettering"));
     });
 
