@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
 
     kelvora::gui::GameProgram program;
     kelvora::Game& game = program.game();
-    kelvora::gui::GameWindow& window = program.window();
+    kelvora::gui::GameWindow& window = program.game();
     window.show();
     const ScreenModel& screen = game.screen();
     QWidget* board = window.board();
@@ -96,26 +96,26 @@ int main(int argc, char* argv[]) {
     }
 
     auto shownStick = [&]() -> std::optional<int> {
-        for (int i = 0; i < ScreenModel::arraySize(ControlName::Picstick); ++i) {
-            const Control& s = screen(ControlName::Picstick, i);
+        for (int i = 0; i < ScreenModel::arraySize(ControlName::Stick); ++i) {
+            const Control& s = screen(ControlName::Stick, i);
             if (s.visible() && s.enabled() && s.top() == 4680) return i;
         }
         return std::nullopt;
     };
-    auto sticksLaid = [&] { return !screen(ControlName::Lblvaihe).visible() && shownStick().has_value(); };
-    auto resultShown = [&] { return screen(ControlName::Lbltulos).visible(); };
+    auto sticksLaid = [&] { return !screen(ControlName::PhaseTitle).visible() && shownStick().has_value(); };
+    auto resultShown = [&] { return screen(ControlName::ResultText).visible(); };
 
     std::vector<double> lengths;
     QElapsedTimer rise;
     bool started = false;
     for (int n = 0; n < rises; ++n) {
-        if (!started || game.state().drawnumber >= 10) {
+        if (!started || game.state().draw >= 10) {
             if (started) window.menuAction(kelvora::MenuName::Stop)->trigger();
             window.menuAction(kelvora::MenuName::Start)->trigger();
             started = true;
         } else {
             // Continue, clicked in the middle of its face.
-            const Control& button = screen(ControlName::Cmdcontinue);
+            const Control& button = screen(ControlName::NextDrawButton);
             QTest::mouseClick(board, Qt::LeftButton, {},
                               QPoint(px(button.left() + button.width / 2), px(button.top() + button.height / 2)));
         }
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
         }
         // A moment for the laid sticks to reach the screen, as a player sees them.
         wait.until([] { return false; }, 50);
-        const Control& stick = screen(ControlName::Picstick, *shownStick());
+        const Control& stick = screen(ControlName::Stick, *shownStick());
         const QPoint top(px(stick.left()) + 12, px(stick.top()) + 10);
         rise.start();
         QTest::mouseClick(board, Qt::LeftButton, {}, top);

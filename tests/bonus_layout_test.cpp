@@ -5,19 +5,20 @@
 
 #include "driver/scripts.h"
 #include "driver/test_driver.h"
-#include "phases/bonus2_placement.h"
+#include "rules/bonus_placement.h"
+#include "rules/bonus_shuffle.h"
 
 namespace kelvora::testing {
 namespace {
 
 using enum ControlName;
-using enum Prizecode;
+using enum BonusPrize;
 
 std::vector<std::pair<int, int>> sticksAndLefts(const Driver& d) {
     std::vector<std::pair<int, int>> out;
     for (int s : d.shownSticks()) {
-        EXPECT_EQ(d.control(Picstick, s).top(), 4680);
-        out.emplace_back(s, d.control(Picstick, s).left());
+        EXPECT_EQ(d.control(Stick, s).top(), 4680);
+        out.emplace_back(s, d.control(Stick, s).left());
     }
     return out;
 }
@@ -27,23 +28,27 @@ Driver atBonusPhase3(const std::vector<Roll>& phase3Rolls) {
     Driver d;
     d.start();
     playToBonusPhase2(d, 0, 15000);
-    d.pick(stickWithPrize(d, prizeextraround));
-    EXPECT_TRUE(d.click(Cmdcontinue3));
+    d.pick(stickWithPrize(d, ExtraBonusRound));
+    EXPECT_TRUE(d.click(ExtraBonusRoundButton));
     d.script(phase3Rolls);
     d.advance(2000);
     return d;
 }
 
 TEST(BonusShuffle, TheWorkedExampleRedrawsTheLaterCellAndRestartsTheScan) {
-    Driver d = atBonusPhase3({{5, 2}, {5, 4}, {5, 2}, {5, 0}, {5, 4}, {5, 4}, {5, 1}, {5, 3}});
-    EXPECT_EQ(d.rolls().remaining(), 0u) << "eight rolls in all";
-    EXPECT_EQ(std::vector<int>(d.state().bonusorder.begin(), d.state().bonusorder.begin() + 5),
-              (std::vector<int>{2, 4, 1, 0, 3}));
+    const std::vector<Roll> rolls{{5, 2}, {5, 4}, {5, 2}, {5, 0}, {5, 4}, {5, 4}, {5, 1}, {5, 3}};
+    ScriptedSource chance;
+    chance.add(rolls);
+    const BonusOrder order = bonusShuffle(5, chance);
+    EXPECT_EQ(chance.remaining(), 0u) << "eight rolls in all";
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 5), (std::vector<int>{2, 4, 1, 0, 3}));
+
+    Driver d = atBonusPhase3(rolls);
     EXPECT_EQ(sticksAndLefts(d),
               (std::vector<std::pair<int, int>>{{6, 4200}, {13, 4680}, {3, 5160}, {0, 5640}, {9, 6120}}));
-    EXPECT_EQ(d.state().phasenumber, 8);
-    EXPECT_TRUE(d.shown(Pichidebar, 0)) << "bonus phase 3 keeps the plain bar";
-    EXPECT_FALSE(d.shown(Pichidebar, 1));
+    EXPECT_EQ(d.state().phase, 8);
+    EXPECT_TRUE(d.shown(kPlainBar)) << "bonus phase 3 keeps the plain bar";
+    EXPECT_FALSE(d.shown(kAskingBar));
 }
 
 TEST(BonusShuffle, AFillWithNoRepeatTakesExactlyNRolls) {
@@ -71,17 +76,17 @@ TEST(BonusPhase1Layout, LaysTheTenAmountsOnTheirSticksAndAsksForAPick) {
                                                                    {10, 6360},
                                                                    {13, 6840},
                                                                    {14, 7320}}));
-    EXPECT_EQ(d.state().phasenumber, 6);
-    EXPECT_EQ(d.state().drawpoints, 0);
-    EXPECT_TRUE(d.shown(Pichidebar, 1));
-    EXPECT_FALSE(d.shown(Pichidebar, 0));
+    EXPECT_EQ(d.state().phase, 6);
+    EXPECT_EQ(d.state().drawPoints, 0);
+    EXPECT_TRUE(d.shown(kAskingBar));
+    EXPECT_FALSE(d.shown(kPlainBar));
 }
 
 // Every stick of a bonus phase 2 placement, by standing.
 struct StandingCase {
     const char* name;
     Score r;
-    std::array<int, kPrizeCount> groupOf;  // for each prize, its group's first stick
+    std::array<int, kBonusPhase2Outcomes> groupOf;  // for each prize, its group's first stick
 };
 
 TEST(BonusPhase2Placement, EveryStandingAndTieFillsAllSevenSlotsForEveryOrder) {
@@ -111,23 +116,23 @@ TEST(BonusPhase2Placement, EveryStandingAndTieFillsAllSevenSlotsForEveryOrder) {
         return -1;
     };
     for (const StandingCase& c : cases) {
-        std::array<int, kPrizeCount> order{};
+        std::array<int, kBonusPhase2Outcomes> order{};
         std::iota(order.begin(), order.end(), 0);
         int orders = 0;
         do {
-            std::array<Prizecode, kPrizeCount> prizes{};
-            for (int s = 0; s < kPrizeCount; ++s) prizes[s] = static_cast<Prizecode>(order[s]);
+            std::array<BonusPrize, kBonusPhase2Outcomes> prizes{};
+            for (int s = 0; s < kBonusPhase2Outcomes; ++s) prizes[s] = static_cast<BonusPrize>(order[s]);
             const auto sticks = placeBonusPrizes(prizes, c.r, a, {});
             std::array<bool, kStickCount> used{};
-            for (int s = 0; s < kPrizeCount; ++s) {
+            for (int s = 0; s < kBonusPhase2Outcomes; ++s) {
                 ASSERT_GE(sticks[s], 0) << c.name << ": slot " << s << " left empty";
                 ASSERT_FALSE(used[sticks[s]]) << c.name << ": stick laid twice";
                 used[sticks[s]] = true;
                 ASSERT_EQ(groupOf(sticks[s]), c.groupOf[order[s]]) << c.name << ": prize " << order[s];
             }
             // Where prizes share a group, its sticks go left to right.
-            for (int s = 0; s < kPrizeCount; ++s)
-                for (int t = s + 1; t < kPrizeCount; ++t)
+            for (int s = 0; s < kBonusPhase2Outcomes; ++s)
+                for (int t = s + 1; t < kBonusPhase2Outcomes; ++t)
                     if (groupOf(sticks[s]) == groupOf(sticks[t])) {
                         ASSERT_LT(sticks[s], sticks[t]) << c.name;
                     }
@@ -143,16 +148,16 @@ TEST(BonusPhase2Layout, TheWorkedLayoutOnTheTable) {
     playToBonusPhase2(d, 15000, 12000, {6, 5, 3, 0, 1, 2, 4});
     EXPECT_EQ(sticksAndLefts(d), (std::vector<std::pair<int, int>>{
                                      {3, 3720}, {4, 4200}, {5, 4680}, {6, 5160}, {16, 5640}, {9, 6120}, {0, 6600}}));
-    const auto& prize = d.state().stickprize;
-    EXPECT_EQ(prize[3], prizedoublescore);
-    EXPECT_EQ(prize[4], prizeextraround);
-    EXPECT_EQ(prize[5], prizenormalbonus);
-    EXPECT_EQ(prize[6], prizeextrapoints);
-    EXPECT_EQ(prize[16], prizedoublebonus);
-    EXPECT_EQ(prize[9], prizehalfbonus);
-    EXPECT_EQ(prize[0], prizefreegame);
-    EXPECT_TRUE(d.shown(Pichidebar, 1));
-    EXPECT_FALSE(d.shown(Pichidebar, 0));
+    const auto& prize = d.state().stickPrize;
+    EXPECT_EQ(prize[3], DoubleRoundScore);
+    EXPECT_EQ(prize[4], ExtraBonusRound);
+    EXPECT_EQ(prize[5], NormalBonus);
+    EXPECT_EQ(prize[6], ExtraPoints);
+    EXPECT_EQ(prize[16], DoubleBonus);
+    EXPECT_EQ(prize[9], HalfBonus);
+    EXPECT_EQ(prize[0], FreeGameStick);
+    EXPECT_TRUE(d.shown(kAskingBar));
+    EXPECT_FALSE(d.shown(kPlainBar));
 }
 
 TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
@@ -160,12 +165,12 @@ TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
     d.start();
     // R < A/2 lays 6, 16, 13, 14, 0, 3, 15 for the identity order.
     playToBonusPhase2(d, 0, 12000);
-    const auto first = d.state().stickprize;
-    d.pick(stickWithPrize(d, prizefreegame));
-    ASSERT_TRUE(d.click(Cmdcontinue4));
+    const auto first = d.state().stickPrize;
+    d.pick(stickWithPrize(d, FreeGameStick));
+    ASSERT_TRUE(d.click(NextRoundForStickButton));
     // The next round: A < R < 2A, with a different order.
     playToBonusPhase2(d, 15000, 12000, {6, 5, 3, 0, 1, 2, 4});
-    const auto second = d.state().stickprize;
+    const auto second = d.state().stickPrize;
     const std::vector<int> laidNow{3, 4, 5, 6, 16, 9, 0};
     for (int k = 0; k < kStickCount; ++k) {
         if (std::find(laidNow.begin(), laidNow.end(), k) == laidNow.end()) {
@@ -173,7 +178,7 @@ TEST(BonusPhase2Layout, CellsOfSticksNotLaidKeepTheirValues) {
         }
     }
     EXPECT_EQ(second[13], first[13]);
-    EXPECT_EQ(first[13], prizehalfbonus);
+    EXPECT_EQ(first[13], HalfBonus);
 }
 
 }  // namespace
@@ -201,31 +206,31 @@ TEST(BonusPhase2Layout, EveryOrderLaysSevenSticksOnePerSlotEachCarryingItsSlotsP
         d.start();
         playRoundTo(d, c.r);
         playBonusPhase1(d, c.a);
-        ASSERT_TRUE(d.click(ControlName::Cmdcontinue2));
-        std::array<int, kPrizeCount> order{};
+        ASSERT_TRUE(d.click(ControlName::NextBonusPhaseButton));
+        std::array<int, kBonusPhase2Outcomes> order{};
         std::iota(order.begin(), order.end(), 0);
         int orders = 0;
         do {
             ++orders;
-            Frmosk table = d.window();  // shares the scripted chance
+            Game table = d.game();  // shares the scripted chance
             EventSource events(table);
             d.script(bonusOrder(std::vector<int>(order.begin(), order.end())));
             events.advanceTo(d.now() + 2000);
-            ASSERT_EQ(table.state().phasenumber, 7);
+            ASSERT_EQ(table.state().phase, 7);
             int laid = 0;
-            std::array<bool, kPrizeCount> slotTaken{};
+            std::array<bool, kBonusPhase2Outcomes> slotTaken{};
             for (int k = 0; k < kStickCount; ++k) {
-                const Control& stick = table.screen()(ControlName::Picstick, k);
+                const Control& stick = table.screen()(ControlName::Stick, k);
                 if (!stick.visible()) continue;
                 ++laid;
                 ASSERT_EQ(stick.top(), 4680);
                 const int slot = (stick.left() - 3720) / 480;
                 ASSERT_EQ(stick.left(), 3720 + 480 * slot) << "stick " << k;
-                ASSERT_TRUE(slot >= 0 && slot < kPrizeCount && !slotTaken[slot]) << "slot " << slot;
+                ASSERT_TRUE(slot >= 0 && slot < kBonusPhase2Outcomes && !slotTaken[slot]) << "slot " << slot;
                 slotTaken[slot] = true;
-                ASSERT_EQ(static_cast<int>(table.state().stickprize[k]), order[slot]) << "stick " << k;
+                ASSERT_EQ(static_cast<int>(table.state().stickPrize[k]), order[slot]) << "stick " << k;
             }
-            ASSERT_EQ(laid, kPrizeCount);
+            ASSERT_EQ(laid, kBonusPhase2Outcomes);
         } while (std::next_permutation(order.begin(), order.end()));
         EXPECT_EQ(orders, 5040);
         EXPECT_EQ(d.rolls().remaining(), 0u);

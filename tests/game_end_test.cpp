@@ -2,27 +2,27 @@
 
 #include "driver/scripts.h"
 #include "driver/test_driver.h"
-#include "game/numbertext.h"
+#include "rules/number_text.h"
 
 namespace kelvora::testing {
 namespace {
 
 using enum ControlName;
-using enum Prizecode;
+using enum BonusPrize;
 
 // The title screen that both closes of a game return to.
 void expectTitleScreenWithFinalScore(const Driver& d, double finalScore) {
     std::string expected;
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(d.control(Picots, i).top(), 2740);
-        expected += "Picots(" + std::to_string(i) + ") " + std::to_string(d.control(Picots, i).left()) + ",2740\n";
+        EXPECT_EQ(d.control(TitleTile, i).top(), 2740);
+        expected += "TitleTile(" + std::to_string(i) + ") " + std::to_string(d.control(TitleTile, i).left()) + ",2740\n";
     }
-    expected += "Picvesk 4460,5700\nPiccopyr 4460,5200\nPicwritten 3960,6800\nPicnuro 3960,7300\n";
-    expected += "Lblfinal2 3240,3840 \"" + numbertext(finalScore) + "\"\nLblfinal1 3240,3480 \"Final score\"\n";
+    expected += "NameCredit 4460,5700\nCopyrightCredit 4460,5200\nAuthorsCredit 3960,6800\nMottoCredit 3960,7300\n";
+    expected += "FinalScore 3240,3840 \"" + numberText(finalScore) + "\"\nFinalScoreHeading 3240,3480 \"Final score\"\n";
     EXPECT_EQ(d.dump(), expected);
-    EXPECT_TRUE(d.menuEntry(MenuName::mnustart).enabled);
-    EXPECT_FALSE(d.menuEntry(MenuName::mnustop).enabled);
-    EXPECT_EQ(d.state().earlierpoints, finalScore);
+    EXPECT_TRUE(d.menuItem(MenuName::Start).enabled);
+    EXPECT_FALSE(d.menuItem(MenuName::Stop).enabled);
+    EXPECT_EQ(d.state().earlierPoints, finalScore);
     EXPECT_FALSE(d.events().nextDue().has_value()) << "only the idle timer runs";
 }
 
@@ -52,12 +52,12 @@ void play120Then50(Driver& d, bool clickContinue) {
     const LongStick picks[] = {LongStick::XL, LongStick::XL, LongStick::L, LongStick::L, LongStick::XL};
     for (int i = 0; i < 5; ++i) {
         d.script(roundDraw(1, picks[i], ShortStick::S));
-        if (i == 0) d.advance(2000); else d.click(Cmdcontinue);
+        if (i == 0) d.advance(2000); else d.click(NextDrawButton);
         d.pick(picks[i] == LongStick::XL ? 3 : 6);
     }
     if (clickContinue) {
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
-        d.click(Cmdcontinue);
+        d.click(NextDrawButton);
     }
 }
 
@@ -72,7 +72,7 @@ void reach(Driver& d, At at) {
     case At::Rise:
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
         d.advance(2000);
-        d.click(Picstick, 6);
+        d.click(stick(L1));
         d.advance(15 * 20);
         break;
     case At::RoundResult: play120Then50(d, false); break;
@@ -84,17 +84,17 @@ void reach(Driver& d, At at) {
     case At::ExtraRoundResult:
     case At::Bonus3Wait:
         playToBonusPhase2(d, 8000, 17000);
-        d.pick(stickWithPrize(d, prizeextraround));
-        if (at == At::Bonus3Wait) d.click(Cmdcontinue3);
+        d.pick(stickWithPrize(d, ExtraBonusRound));
+        if (at == At::Bonus3Wait) d.click(ExtraBonusRoundButton);
         break;
     case At::NextRoundButton:
         playToBonusPhase2(d, 8000, 15000);
-        d.pick(stickWithPrize(d, prizeextrapoints));
+        d.pick(stickWithPrize(d, ExtraPoints));
         d.advance(100);
         break;
     case At::GameOver:
         playToBonusPhase2(d, 8000, 17000);
-        d.pick(stickWithPrize(d, prizeextrapoints));
+        d.pick(stickWithPrize(d, ExtraPoints));
         break;
     }
 }
@@ -116,39 +116,39 @@ TEST(Stop, EndsTheGameFromEveryStateWithTheFinalScore) {
         SCOPED_TRACE(c.name);
         Driver d;
         reach(d, c.at);
-        const std::int16_t freeBefore = d.state().freegamesticks;
-        const std::int64_t roundBefore = d.state().roundnumber;
+        const std::int16_t freeBefore = d.state().freeGameSticks;
+        const std::int64_t roundBefore = d.state().roundNumber;
         ASSERT_TRUE(d.stop());
         expectTitleScreenWithFinalScore(d, c.finalScore);
-        EXPECT_EQ(d.state().roundscore, 0);
-        EXPECT_EQ(d.state().bonusresult, 0);
-        EXPECT_EQ(d.state().extrabonus, 0);
-        EXPECT_EQ(d.state().freegamesticks, freeBefore);
-        EXPECT_EQ(d.state().roundnumber, roundBefore);
+        EXPECT_EQ(d.state().roundScore, 0);
+        EXPECT_EQ(d.state().bonusResult, 0);
+        EXPECT_EQ(d.state().extraBonus, 0);
+        EXPECT_EQ(d.state().freeGameSticks, freeBefore);
+        EXPECT_EQ(d.state().roundNumber, roundBefore);
         // Nothing of the closed game arrives afterwards.
         const std::string after = d.dump();
         d.advance(10000);
         EXPECT_EQ(d.dump(), after);
-        EXPECT_EQ(d.state().hiscore, c.finalScore > 10000 ? c.finalScore : 10000);
+        EXPECT_EQ(d.state().hiScore, c.finalScore > 10000 ? c.finalScore : 10000);
     }
 }
 
 TEST(Stop, DuringTheRiseDropsTheDrawUnscored) {
     Driver d;
     reach(d, At::Rise);
-    const int top = d.control(Picstick, 6).top();
+    const int top = d.control(stick(L1)).top();
     ASSERT_GT(top, 480);
     d.stop();
-    EXPECT_EQ(d.control(Picstick, 6).top(), top) << "the stick keeps the Top it had reached";
-    EXPECT_FALSE(d.shown(Lbltulos));
-    EXPECT_EQ(d.caption(Lbltulos), "");
+    EXPECT_EQ(d.control(stick(L1)).top(), top) << "the stick keeps the Top it had reached";
+    EXPECT_FALSE(d.shown(ResultText));
+    EXPECT_EQ(d.caption(ResultText), "");
     // The next game starts clean: every stick hidden and enabled, laid at 4680.
     d.start();
-    for (int i = 0; i < kStickCount; ++i) EXPECT_TRUE(d.control(Picstick, i).enabled());
+    for (int i = 0; i < kStickCount; ++i) EXPECT_TRUE(d.control(Stick, i).enabled());
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
     d.advance(2000);
-    EXPECT_EQ(d.control(Picstick, 6).top(), 4680);
-    EXPECT_TRUE(d.click(Picstick, 6));
+    EXPECT_EQ(d.control(stick(L1)).top(), 4680);
+    EXPECT_TRUE(d.click(stick(L1)));
 }
 
 TEST(Stop, AfterExtraDrawsTheNextGameStartsWithTenDraws) {
@@ -158,20 +158,20 @@ TEST(Stop, AfterExtraDrawsTheNextGameStartsWithTenDraws) {
     d.advance(2000);
     d.pick(0);
     d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
-    d.click(Cmdcontinue);
+    d.click(NextDrawButton);
     d.pick(0);
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
-    d.click(Cmdcontinue);
-    ASSERT_TRUE(d.shown(Lbldraw, 11));
+    d.click(NextDrawButton);
+    ASSERT_TRUE(d.shown(drawEntry(12)));
     d.stop();
-    EXPECT_EQ(d.state().earlierpoints, 100);
+    EXPECT_EQ(d.state().earlierPoints, 100);
     d.start();
-    EXPECT_EQ(d.state().extradraws, 0);
-    EXPECT_FALSE(d.shown(Lbldraw, 10));
-    EXPECT_FALSE(d.shown(Lbldraw, 11));
+    EXPECT_EQ(d.state().extraDraws, 0);
+    EXPECT_FALSE(d.shown(drawEntry(11)));
+    EXPECT_FALSE(d.shown(drawEntry(12)));
     playRoundPhase(d, 1);  // ten draws and the phase ends
-    EXPECT_EQ(d.state().phasenumber, 1);
-    EXPECT_TRUE(d.timer(TimerName::Tmrvaihe2).enabled);
+    EXPECT_EQ(d.state().phase, 1);
+    EXPECT_TRUE(d.timer(TimerName::PhaseWait2).enabled);
 }
 
 TEST(HiScore, ALowerOrNegativeFinalScoreNeverReplacesIt) {
@@ -189,9 +189,9 @@ TEST(HiScore, ALowerOrNegativeFinalScoreNeverReplacesIt) {
         d.advance(2000);
         d.pick(c.pick);
         d.stop();
-        EXPECT_EQ(d.caption(Lblfinal2), numbertext(c.finalScore));
-        EXPECT_EQ(d.state().hiscore, 10000);
-        EXPECT_EQ(d.caption(Lbltilanne, 9), " 10000");
+        EXPECT_EQ(d.caption(FinalScore), numberText(c.finalScore));
+        EXPECT_EQ(d.state().hiScore, 10000);
+        EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 10000");
     }
 }
 
@@ -201,42 +201,42 @@ TEST(HiScore, AnEqualFinalScoreKeepsItAndOnePointMoreReplacesIt) {
     playRoundTo(d, 0);
     playBonusPhase1(d, 11000);
     d.stop();
-    ASSERT_EQ(d.state().hiscore, 11000);
-    ASSERT_EQ(d.caption(Lbltilanne, 9), " 11000");
+    ASSERT_EQ(d.state().hiScore, 11000);
+    ASSERT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 11000");
     // Round points 0, then 1 ("L" for 10, nine "S" for -1 each).
     std::vector<PlannedDraw> onePoint{{1, LongStick::L, ShortStick::S, true}};
     for (int draw = 2; draw <= 10; ++draw) onePoint.push_back({draw, LongStick::L, ShortStick::S, false});
     for (auto [plan, expected] : {std::pair{std::vector<PlannedDraw>{}, 11000.0}, std::pair{onePoint, 11001.0}}) {
         d.start();
-        EXPECT_EQ(d.caption(Lbltilanne, 9), " 11000") << "the panel shows the hi-score the last close left";
+        EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 11000") << "the panel shows the hi-score the last close left";
         playRoundPhase(d, 1, plan);
         for (int phase = 2; phase <= 5; ++phase) playRoundPhase(d, phase);
         playBonusPhase1(d, 11000);
         d.stop();
-        EXPECT_EQ(d.state().hiscore, expected);
-        EXPECT_EQ(d.caption(Lbltilanne, 9), numbertext(expected));
+        EXPECT_EQ(d.state().hiScore, expected);
+        EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), numberText(expected));
     }
     d.start();
-    EXPECT_TRUE(d.shown(Lbltilanne, 9));
-    EXPECT_EQ(d.caption(Lbltilanne, 9), " 11001");
+    EXPECT_TRUE(d.shown(panelValue(PanelRow::HiScore)));
+    EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 11001");
 }
 
 TEST(GameOver, TheContinueBanksTheLastRoundAndShowsTheFinalScore) {
     Driver d;
     reach(d, At::GameOver);
-    EXPECT_TRUE(d.shown(Lblgameover));
-    EXPECT_TRUE(d.shown(Lbltulos)) << "the deciding result stays beside GAME OVER!";
-    EXPECT_TRUE(d.menuEntry(MenuName::mnustop).enabled);
-    for (int s : d.shownSticks()) EXPECT_FALSE(d.control(Picstick, s).enabled());
-    ASSERT_TRUE(d.click(Cmdgameover));
+    EXPECT_TRUE(d.shown(GameOverLabel));
+    EXPECT_TRUE(d.shown(ResultText)) << "the deciding result stays beside GAME OVER!";
+    EXPECT_TRUE(d.menuItem(MenuName::Stop).enabled);
+    for (int s : d.shownSticks()) EXPECT_FALSE(d.control(Stick, s).enabled());
+    ASSERT_TRUE(d.click(GameOverButton));
     expectTitleScreenWithFinalScore(d, 8000 + 17000 + 20000);
-    EXPECT_EQ(d.state().hiscore, 45000);
+    EXPECT_EQ(d.state().hiScore, 45000);
     // Stop at the same moment gives the same result.
     Driver e;
     reach(e, At::GameOver);
     e.stop();
     EXPECT_EQ(e.dump(), d.dump());
-    EXPECT_EQ(e.state().hiscore, d.state().hiscore);
+    EXPECT_EQ(e.state().hiScore, d.state().hiScore);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "driver/test_driver.h"
-#include "game/numbertext.h"
-#include "game/random_source.h"
+#include "rules/number_text.h"
+#include "rules/random_source.h"
 
 namespace kelvora {
 namespace {
@@ -28,7 +28,7 @@ TEST(Numbertext, WritesEveryWholeValueAsPlainDigits) {
         {1e20, " 100000000000000000000"},
         {-1e16, "-10000000000000000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(numbertext(c.value), c.text) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
 // A source that returns the numbers it is given.
@@ -57,7 +57,7 @@ TEST(Rollbelow, TakesTheWholePartAndNeverReachesN) {
     };
     for (const Case& c : cases) {
         FixedSource source(c.r);
-        EXPECT_EQ(source.rollbelow(c.n), c.roll) << "n=" << c.n << " r=" << c.r;
+        EXPECT_EQ(source.rollBelow(c.n), c.roll) << "n=" << c.n << " r=" << c.r;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(LcgSource, EveryRollIsReachedWithRoughlyEqualChance) {
     for (int n : {2, 3, 4, 5, 7, 10, 15, 20}) {
         std::vector<int> counts(n);
         const int draws = 20000 * n;
-        for (int i = 0; i < draws; ++i) ++counts[source.rollbelow(n)];
+        for (int i = 0; i < draws; ++i) ++counts[source.rollBelow(n)];
         for (int k = 0; k < n; ++k) EXPECT_NEAR(counts[k], 20000, 800) << "n=" << n << " k=" << k;
     }
 }

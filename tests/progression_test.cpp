@@ -11,7 +11,7 @@ using enum ControlName;
 int yellowDraw(const Driver& d) {
     int found = -1;
     for (int i = 0; i <= 11; ++i)
-        if (d.control(Lbldraw, i).foreColor() == kYellow) {
+        if (d.control(DrawList, i).foreColor() == kCurrentDrawText) {
             EXPECT_EQ(found, -1) << "two draw entries are yellow";
             found = i;
         }
@@ -21,7 +21,7 @@ int yellowDraw(const Driver& d) {
 int cyanPhase(const Driver& d) {
     int found = -1;
     for (int i = 0; i <= 8; ++i)
-        if (d.control(Lblphase, i).foreColor() == kCyan) {
+        if (d.control(PhaseList, i).foreColor() == kCurrentPhaseText) {
             EXPECT_EQ(found, -1) << "two phase entries are cyan";
             found = i;
         }
@@ -51,11 +51,11 @@ std::vector<Step> playPhase1WithExtraDrawsAt(Driver& d, std::vector<int> extraAt
     d.advance(2000);
     for (int draw = 1; draw <= 12; ++draw) {
         d.pick(draws(draw) ? 0 : 9);
-        const int extra = d.state().extradraws;
+        const int extra = d.state().extraDraws;
         const bool another = draw < 10 || (draw == 10 && extra >= 1) || (draw == 11 && extra == 2);
         if (another) d.script(roundDraw(1, draws(draw + 1) ? LongStick::XxlExtraDraw : LongStick::L, ShortStick::S));
-        d.click(Cmdcontinue);
-        steps.push_back({yellowDraw(d), d.shown(Lbldraw, 10), d.shown(Lbldraw, 11)});
+        d.click(NextDrawButton);
+        steps.push_back({yellowDraw(d), d.shown(drawEntry(11)), d.shown(drawEntry(12))});
         if (!another) break;
     }
     return steps;
@@ -84,14 +84,14 @@ TEST(Progression, APhaseOfTenElevenOrTwelveDraws) {
         EXPECT_FALSE(steps.back().extraShown);
         EXPECT_FALSE(steps.back().secondExtraShown);
         EXPECT_EQ(cyanPhase(d), 2);
-        EXPECT_EQ(d.state().drawnumber, 0);
-        EXPECT_EQ(d.state().extradraws, 0);
-        EXPECT_FALSE(d.shown(Lbltulos));
+        EXPECT_EQ(d.state().draw, 0);
+        EXPECT_EQ(d.state().extraDraws, 0);
+        EXPECT_FALSE(d.shown(ResultText));
         EXPECT_TRUE(d.shownSticks().empty());
-        EXPECT_EQ(d.caption(Lblvaihe), "Round phase 2 : 4 sticks");
-        EXPECT_TRUE(d.shown(Picchance, 1));
-        EXPECT_FALSE(d.shown(Picchance, 0));
-        EXPECT_TRUE(d.timer(TimerName::Tmrvaihe2).enabled);
+        EXPECT_EQ(d.caption(PhaseTitle), "Round phase 2 : 4 sticks");
+        EXPECT_TRUE(d.shown(prizeTable(2)));
+        EXPECT_FALSE(d.shown(prizeTable(1)));
+        EXPECT_TRUE(d.timer(TimerName::PhaseWait2).enabled);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(Progression, TwoExtraDrawsShowBothEntriesAndTheTwelfthDrawEndsThePhase) {
     EXPECT_TRUE(steps[6].secondExtraShown) << "after draw 7";
     EXPECT_EQ(steps[9].yellow, 10) << "after draw 10: Extra draw";
     EXPECT_EQ(steps[10].yellow, 11) << "after draw 11: 2nd extra draw";
-    EXPECT_EQ(d.state().roundscore, 100);
+    EXPECT_EQ(d.state().roundScore, 100);
 }
 
 TEST(Progression, ContinueAddsTheDrawToTheRoundAndShowsNegativeScores) {
@@ -111,14 +111,14 @@ TEST(Progression, ContinueAddsTheDrawToTheRoundAndShowsNegativeScores) {
     d.script(roundDraw(1, LongStick::L, ShortStick::XS));
     d.advance(2000);
     d.pick(16);
-    EXPECT_EQ(d.caption(Lbltilanne, 1), " 0");
+    EXPECT_EQ(d.caption(panelValue(PanelRow::RoundScore)), " 0");
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
-    d.click(Cmdcontinue);
-    EXPECT_EQ(d.state().roundscore, -10);
-    EXPECT_EQ(d.caption(Lbltilanne, 1), "-10");
-    EXPECT_FALSE(d.shown(Lbltulos));
+    d.click(NextDrawButton);
+    EXPECT_EQ(d.state().roundScore, -10);
+    EXPECT_EQ(d.caption(panelValue(PanelRow::RoundScore)), "-10");
+    EXPECT_FALSE(d.shown(ResultText));
     EXPECT_EQ(d.shownSticks().size(), 5u) << "the next draw is laid at once";
-    EXPECT_FALSE(d.shown(Lblvaihe)) << "with no title";
+    EXPECT_FALSE(d.shown(PhaseTitle)) << "with no title";
     EXPECT_FALSE(d.events().nextDue().has_value()) << "and no wait";
 }
 
@@ -128,20 +128,20 @@ TEST(Progression, TheWholeRoundFromStartToTheBonusPhase1Wait) {
     std::vector<int> cyan;
     for (int phase = 1; phase <= 5; ++phase) {
         cyan.push_back(cyanPhase(d));
-        EXPECT_EQ(d.caption(Lblvaihe).substr(0, 13), "Round phase " + std::to_string(phase));
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(d.shown(Picchance, i), i == phase - 1);
+        EXPECT_EQ(d.caption(PhaseTitle).substr(0, 13), "Round phase " + std::to_string(phase));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(d.shown(PrizeTable, i), i == phase - 1);
         playRoundPhase(d, phase, {{1, LongStick::XL, ShortStick::S, true}});
     }
     EXPECT_EQ(cyan, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(cyanPhase(d), 6);
-    EXPECT_EQ(d.caption(Lblvaihe), "Bonus phase 1 : Score");
-    EXPECT_TRUE(d.shown(Picchance, 5));
-    EXPECT_TRUE(d.timer(TimerName::Tmrvaihe6).enabled);
-    for (int i = 0; i <= 11; ++i) EXPECT_FALSE(d.shown(Lbldraw, i)) << i;
+    EXPECT_EQ(d.caption(PhaseTitle), "Bonus phase 1 : Score");
+    EXPECT_TRUE(d.shown(prizeTable(6)));
+    EXPECT_TRUE(d.timer(TimerName::PhaseWait6).enabled);
+    for (int i = 0; i <= 11; ++i) EXPECT_FALSE(d.shown(DrawList, i)) << i;
     EXPECT_EQ(yellowDraw(d), 0) << "ready for the next round";
     // 50 + 48 + 46 + 44, then round phase 5's "XL": 188 * 2 + 80.
-    EXPECT_EQ(d.state().roundscore, 456);
-    EXPECT_EQ(d.caption(Lbltilanne, 1), " 456");
+    EXPECT_EQ(d.state().roundScore, 456);
+    EXPECT_EQ(d.caption(panelValue(PanelRow::RoundScore)), " 456");
 }
 
 }  // namespace

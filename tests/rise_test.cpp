@@ -18,61 +18,61 @@ Driver awaitingAPick(LongStick longStick = LongStick::XxlPlain) {
 
 TEST(Rise, ThePickedStickMoves35TimesAndIsScoredOnThe36thTick) {
     Driver d = awaitingAPick();
-    ASSERT_TRUE(d.click(Picstick, 0));
-    EXPECT_EQ(d.state().pickedstick, 0);
-    EXPECT_TRUE(d.shown(Pichidebar, 0));
-    EXPECT_FALSE(d.shown(Pichidebar, 1));
-    for (int i = 0; i < kStickCount; ++i) EXPECT_FALSE(d.control(Picstick, i).enabled()) << i;
+    ASSERT_TRUE(d.click(stick(Xxl1)));
+    EXPECT_EQ(d.state().pickedStick, 0);
+    EXPECT_TRUE(d.shown(kPlainBar));
+    EXPECT_FALSE(d.shown(kAskingBar));
+    for (int i = 0; i < kStickCount; ++i) EXPECT_FALSE(d.control(Stick, i).enabled()) << i;
     for (int tick = 1; tick <= 35; ++tick) {
         d.advance(15);
-        ASSERT_EQ(d.control(Picstick, 0).top(), 4680 - 120 * tick) << "tick " << tick;
-        ASSERT_FALSE(d.shown(Lbltulos)) << "tick " << tick;
+        ASSERT_EQ(d.control(stick(Xxl1)).top(), 4680 - 120 * tick) << "tick " << tick;
+        ASSERT_FALSE(d.shown(ResultText)) << "tick " << tick;
     }
-    EXPECT_TRUE(d.timer(TimerName::Tmr2).enabled);
+    EXPECT_TRUE(d.timer(TimerName::Rise).enabled);
     d.advance(14);
-    EXPECT_FALSE(d.shown(Lbltulos));
+    EXPECT_FALSE(d.shown(ResultText));
     d.advance(1);
-    EXPECT_FALSE(d.timer(TimerName::Tmr2).enabled);
-    EXPECT_EQ(d.control(Picstick, 0).top(), 480);
-    EXPECT_TRUE(d.shown(Lbltulos));
-    EXPECT_EQ(d.caption(Lbltulos), "XXL-stick: +100 points");
+    EXPECT_FALSE(d.timer(TimerName::Rise).enabled);
+    EXPECT_EQ(d.control(stick(Xxl1)).top(), 480);
+    EXPECT_TRUE(d.shown(ResultText));
+    EXPECT_EQ(d.caption(ResultText), "XXL-stick: +100 points");
     // The other sticks stay where they were, shown and disabled.
     for (int s : {16, 9, 10, 11}) {
-        EXPECT_EQ(d.control(Picstick, s).top(), 4680);
-        EXPECT_TRUE(d.shown(Picstick, s));
+        EXPECT_EQ(d.control(Stick, s).top(), 4680);
+        EXPECT_TRUE(d.shown(Stick, s));
     }
     d.advance(1000);
-    EXPECT_EQ(d.control(Picstick, 0).top(), 480);
+    EXPECT_EQ(d.control(stick(Xxl1)).top(), 480);
 }
 
 TEST(Rise, EveryStickSizeTakesTheSameTimeAndEndsWholeAboveTheBar) {
     for (int stick : {0, 16, 9}) {
         Driver d = awaitingAPick();
         d.pick(stick);
-        const Control& c = d.control(Picstick, stick);
+        const Control& c = d.control(Stick, stick);
         EXPECT_EQ(c.top(), 480);
         EXPECT_LE(c.top() + c.height, 5640) << "the whole stick shows above the bar";
-        EXPECT_TRUE(d.shown(Lbltulos));
+        EXPECT_TRUE(d.shown(ResultText));
     }
 }
 
 TEST(Rise, ASecondClickDuringTheRiseOrOnTheResultDoesNothing) {
     Driver d = awaitingAPick();
-    ASSERT_TRUE(d.click(Picstick, 16));
+    ASSERT_TRUE(d.click(stick(Xs1)));
     d.advance(15 * 10);
-    EXPECT_FALSE(d.click(Picstick, 16));
-    EXPECT_FALSE(d.click(Picstick, 0));
+    EXPECT_FALSE(d.click(stick(Xs1)));
+    EXPECT_FALSE(d.click(stick(Xxl1)));
     EXPECT_FALSE(d.clickAt(4200 + 100, 4700));
-    EXPECT_EQ(d.state().pickedstick, 16);
-    EXPECT_EQ(d.timer(TimerName::Tmr2).due, d.now() + 15) << "the rise keeps its pace";
+    EXPECT_EQ(d.state().pickedStick, 16);
+    EXPECT_EQ(d.timer(TimerName::Rise).due, d.now() + 15) << "the rise keeps its pace";
     d.advance(15 * 26);
-    ASSERT_EQ(d.caption(Lbltulos), "XS-stick: -10 points");
+    ASSERT_EQ(d.caption(ResultText), "XS-stick: -10 points");
     // On the result: the risen stick and the others all ignore clicks.
     EXPECT_FALSE(d.clickAt(4680 + 100, 500));
-    EXPECT_FALSE(d.click(Picstick, 9));
+    EXPECT_FALSE(d.click(stick(M1)));
     d.advance(1000);
-    EXPECT_EQ(d.state().drawpoints, -10);
-    EXPECT_TRUE(d.shown(Cmdcontinue));
+    EXPECT_EQ(d.state().drawPoints, -10);
+    EXPECT_TRUE(d.shown(NextDrawButton));
 }
 
 }  // namespace

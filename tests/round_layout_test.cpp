@@ -24,8 +24,8 @@ struct Laid {
 std::vector<Laid> laid(const Driver& d) {
     std::vector<Laid> out;
     for (int s : d.shownSticks()) {
-        EXPECT_EQ(d.control(Picstick, s).top(), 4680);
-        out.push_back({s, d.control(Picstick, s).left()});
+        EXPECT_EQ(d.control(Stick, s).top(), 4680);
+        out.push_back({s, d.control(Stick, s).left()});
     }
     return out;
 }
@@ -38,20 +38,20 @@ TEST(RoundLayout, EachPhaseLaysItsSticksCentredUnderTheBar) {
         int phase;
         std::vector<Roll> rolls;
         std::vector<Laid> expected;
-        Xxlkind kind;
+        XxlKind kind;
     };
     const Case cases[] = {
         {1, roundDraw(1, LongStick::XL, ShortStick::XS, 0, 1), {{3, 4200}, {16, 4680}, {9, 5160}, {10, 5640}, {11, 6120}},
-         Xxlkind::xxlplain},
+         XxlKind::Plain},
         {1, roundDraw(1, LongStick::XxlRoundScore, ShortStick::S, 4, 2),
-         {{9, 4200}, {10, 4680}, {13, 5160}, {11, 5640}, {0, 6120}}, Xxlkind::xxlroundscore},
+         {{9, 4200}, {10, 4680}, {13, 5160}, {11, 5640}, {0, 6120}}, XxlKind::RoundScore},
         {2, roundDraw(2, LongStick::L, ShortStick::S, 3, 0), {{13, 4440}, {9, 4920}, {10, 5400}, {6, 5880}},
-         Xxlkind::xxlplain},
+         XxlKind::Plain},
         {3, roundDraw(3, LongStick::XxlExtraDraw, ShortStick::XS, 1, 2), {{9, 4680}, {0, 5160}, {16, 5640}},
-         Xxlkind::xxlextradraw},
-        {4, roundDraw(4, LongStick::XL, ShortStick::M, 1, 0), {{9, 4920}, {3, 5400}}, Xxlkind::xxlplain},
-        {4, roundDraw(4, LongStick::L, ShortStick::S, 0, 1), {{6, 4920}, {13, 5400}}, Xxlkind::xxlplain},
-        {5, roundDraw(5, LongStick::XxlPlain, ShortStick::XS, 0, 1), {{0, 4920}, {16, 5400}}, Xxlkind::xxlplain},
+         XxlKind::ExtraDraw},
+        {4, roundDraw(4, LongStick::XL, ShortStick::M, 1, 0), {{9, 4920}, {3, 5400}}, XxlKind::Plain},
+        {4, roundDraw(4, LongStick::L, ShortStick::S, 0, 1), {{6, 4920}, {13, 5400}}, XxlKind::Plain},
+        {5, roundDraw(5, LongStick::XxlPlain, ShortStick::XS, 0, 1), {{0, 4920}, {16, 5400}}, XxlKind::Plain},
     };
     for (const Case& c : cases) {
         Driver d = waitingIn(c.phase);
@@ -60,11 +60,11 @@ TEST(RoundLayout, EachPhaseLaysItsSticksCentredUnderTheBar) {
         d.advance(2000);
         EXPECT_EQ(d.rolls().used() - before, c.rolls.size()) << "phase " << c.phase;
         EXPECT_EQ(laid(d), c.expected) << "phase " << c.phase;
-        EXPECT_EQ(d.state().phasenumber, c.phase);
-        EXPECT_EQ(d.state().drawnumber, 1);
-        EXPECT_EQ(d.state().xxlkind, c.kind);
-        EXPECT_TRUE(d.shown(Pichidebar, 1));
-        EXPECT_FALSE(d.shown(Pichidebar, 0));
+        EXPECT_EQ(d.state().phase, c.phase);
+        EXPECT_EQ(d.state().draw, 1);
+        EXPECT_EQ(d.state().xxlKind, c.kind);
+        EXPECT_TRUE(d.shown(kAskingBar));
+        EXPECT_FALSE(d.shown(kPlainBar));
         // The row's middle lies under the middle of the bar.
         const auto row = laid(d);
         EXPECT_DOUBLE_EQ((row.front().left + row.back().left + 375) / 2.0, 5347.5);
@@ -103,26 +103,26 @@ TEST(RoundLayout, XxlkindIsPlainWithoutAnXxlStickAndDrawnumberCountsExtraDraws) 
     // Draw 1 has an extra-draw "XXL"; draw 2 none: its kind must not linger.
     d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
     d.advance(2000);
-    EXPECT_EQ(d.state().xxlkind, Xxlkind::xxlextradraw);
+    EXPECT_EQ(d.state().xxlKind, XxlKind::ExtraDraw);
     d.pick(9);
     d.script(roundDraw(1, LongStick::XL, ShortStick::S));
-    d.click(Cmdcontinue);
-    EXPECT_EQ(d.state().xxlkind, Xxlkind::xxlplain);
-    EXPECT_EQ(d.state().drawnumber, 2);
+    d.click(NextDrawButton);
+    EXPECT_EQ(d.state().xxlKind, XxlKind::Plain);
+    EXPECT_EQ(d.state().draw, 2);
     // Earn an extra draw in draw 2 and count on through 11.
     for (int draw = 2; draw <= 10; ++draw) {
         d.pick(draw == 2 ? 3 : 9);
         d.script(draw == 2 ? roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S) : roundDraw(1, LongStick::L, ShortStick::S));
         if (draw == 2) {
-            d.click(Cmdcontinue);
+            d.click(NextDrawButton);
             d.pick(0);
             d.script(roundDraw(1, LongStick::L, ShortStick::S));
             ++draw;
         }
-        d.click(Cmdcontinue);
+        d.click(NextDrawButton);
     }
-    EXPECT_EQ(d.state().extradraws, 1);
-    EXPECT_EQ(d.state().drawnumber, 11);
+    EXPECT_EQ(d.state().extraDraws, 1);
+    EXPECT_EQ(d.state().draw, 11);
     EXPECT_EQ(d.shownSticks().size(), 5u);
 }
 

@@ -2,7 +2,7 @@
 
 #include "driver/scripts.h"
 #include "driver/test_driver.h"
-#include "game/numbertext.h"
+#include "rules/number_text.h"
 
 namespace kelvora::testing {
 namespace {
@@ -43,7 +43,7 @@ void playDraws(Driver& d, int phase, const std::vector<Pick>& picks) {
         if (i == 0)
             d.advance(2000);
         else
-            d.click(Cmdcontinue);
+            d.click(NextDrawButton);
         d.pick(draw.stick);
     }
 }
@@ -143,17 +143,17 @@ TEST(RoundScoring, EveryAwardOfEveryPhase) {
             for (int p = 2; p < c.phase; ++p) playRoundPhase(d, p);
             playDraws(d, c.phase, picks);
         }
-        const Score r = d.state().roundscore;
-        EXPECT_EQ(d.caption(Lbltulos), c.text);
-        EXPECT_TRUE(d.shown(Lbltulos));
-        EXPECT_TRUE(d.shown(Cmdcontinue));
-        EXPECT_EQ(d.state().drawpoints, c.points);
-        EXPECT_EQ(d.state().extradraws, c.extradrawsAfter);
-        EXPECT_EQ(d.caption(Lbltilanne, 1), numbertext(r)) << "the scoring adds nothing itself";
+        const Score r = d.state().roundScore;
+        EXPECT_EQ(d.caption(ResultText), c.text);
+        EXPECT_TRUE(d.shown(ResultText));
+        EXPECT_TRUE(d.shown(NextDrawButton));
+        EXPECT_EQ(d.state().drawPoints, c.points);
+        EXPECT_EQ(d.state().extraDraws, c.extradrawsAfter);
+        EXPECT_EQ(d.caption(panelValue(PanelRow::RoundScore)), numberText(r)) << "the scoring adds nothing itself";
         d.script(drawOf(c.phase, Pick::M9).rolls);
-        d.click(Cmdcontinue);
-        EXPECT_EQ(d.state().roundscore, r + c.points);
-        EXPECT_EQ(d.state().drawpoints, c.points) << "Continue leaves drawpoints as they were";
+        d.click(NextDrawButton);
+        EXPECT_EQ(d.state().roundScore, r + c.points);
+        EXPECT_EQ(d.state().drawPoints, c.points) << "Continue leaves drawPoints as they were";
     }
 }
 

@@ -20,23 +20,23 @@ TEST(StartUp, OpensOnTheTitleScreenWithNothingElseShown) {
     const std::string expected = [] {
         std::string s;
         for (int i = 0; i < 17; ++i)
-            s += "Picots(" + std::to_string(i) + ") " + std::to_string(kTitleLefts[i]) + ",2740\n";
-        return s + "Picvesk 4460,5700\nPiccopyr 4460,5200\nPicwritten 3960,6800\nPicnuro 3960,7300\n";
+            s += "TitleTile(" + std::to_string(i) + ") " + std::to_string(kTitleLefts[i]) + ",2740\n";
+        return s + "NameCredit 4460,5700\nCopyrightCredit 4460,5200\nAuthorsCredit 3960,6800\nMottoCredit 3960,7300\n";
     }();
     EXPECT_EQ(d.dump(), expected);
-    EXPECT_TRUE(d.menuEntry(MenuName::mnustart).enabled);
-    EXPECT_FALSE(d.menuEntry(MenuName::mnustop).enabled);
-    EXPECT_TRUE(d.menuEntry(MenuName::mnuexit).enabled);
-    EXPECT_EQ(d.state().hiscore, 10000);
-    EXPECT_EQ(d.caption(Lbltilanne, 9), " 10000");
-    EXPECT_TRUE(d.timer(TimerName::Tmr1).enabled);
+    EXPECT_TRUE(d.menuItem(MenuName::Start).enabled);
+    EXPECT_FALSE(d.menuItem(MenuName::Stop).enabled);
+    EXPECT_TRUE(d.menuItem(MenuName::Exit).enabled);
+    EXPECT_EQ(d.state().hiScore, 10000);
+    EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 10000");
+    EXPECT_TRUE(d.timer(TimerName::Idle).enabled);
     EXPECT_FALSE(d.events().nextDue().has_value()) << "only the idle timer runs on the title screen";
 }
 
 TEST(StartUp, StopCannotBeChosenBeforeTheFirstStart) {
     Driver d;
     EXPECT_FALSE(d.stop());
-    EXPECT_FALSE(d.shown(Lblfinal1));
+    EXPECT_FALSE(d.shown(FinalScoreHeading));
 }
 
 TEST(IdleTimer, UsesUpOneNumberPerTwoMillisecondsWithoutBeingWokenEachTick) {
@@ -58,7 +58,7 @@ TEST(IdleTimer, CatchesUpALongIdleSpellInOneStepAndKeepsItsBeat) {
     d.advance(kThirtyDays + 1);
     d.start();
     EXPECT_EQ(d.rolls().idleNumbers(), static_cast<std::uint64_t>(kThirtyDays / 2));
-    EXPECT_EQ(d.timer(TimerName::Tmr1).due, kThirtyDays + 2);
+    EXPECT_EQ(d.timer(TimerName::Idle).due, kThirtyDays + 2);
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
     d.advance(2000);
     EXPECT_EQ(d.rolls().idleNumbers(), static_cast<std::uint64_t>(kThirtyDays / 2 + 1000));
@@ -71,7 +71,7 @@ TEST(IdleTimer, TheSameEventsLayOutTheSameSticksAndOtherTimingsDoNot) {
         d.start();
         d.advance(2000);
         std::vector<int> sticks = d.shownSticks();
-        sticks.push_back(static_cast<int>(d.state().xxlkind));
+        sticks.push_back(static_cast<int>(d.state().xxlKind));
         return sticks;
     };
     EXPECT_EQ(layoutAfter(1234), layoutAfter(1234));
@@ -92,14 +92,14 @@ TEST(Exit, EndsTheProgramAtOnceInAnyState) {
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
         if (std::string(c.state) != "title") d.start();
         d.advance(c.advanceMs);
-        if (c.pick) d.click(Picstick, 6);
-        EXPECT_TRUE(d.menu(MenuName::mnuexit)) << c.state;
+        if (c.pick) d.click(stick(L1));
+        EXPECT_TRUE(d.menu(MenuName::Exit)) << c.state;
         EXPECT_TRUE(d.ended()) << c.state;
         const GameState before = d.state();
-        const int top = d.control(Picstick, 6).top();
+        const int top = d.control(stick(L1)).top();
         d.advance(5000);
-        EXPECT_EQ(d.control(Picstick, 6).top(), top) << c.state << ": no tick follows the exit";
-        EXPECT_EQ(d.state().drawnumber, before.drawnumber) << c.state;
+        EXPECT_EQ(d.control(stick(L1)).top(), top) << c.state << ": no tick follows the exit";
+        EXPECT_EQ(d.state().draw, before.draw) << c.state;
         EXPECT_FALSE(d.start()) << c.state;
     }
 }
@@ -110,67 +110,67 @@ TEST(Exit, ClosingTheWindowEndsTheProgramLikeExit) {
     d.events().closeWindow();
     EXPECT_TRUE(d.ended());
     d.advance(3000);
-    EXPECT_TRUE(d.shown(Lblvaihe)) << "the wait's tick never came";
+    EXPECT_TRUE(d.shown(PhaseTitle)) << "the wait's tick never came";
 }
 
 TEST(NewGame, StartLaysOutTheBoardAndOpensTheRoundPhase1Wait) {
     Driver d;
     d.start();
-    EXPECT_FALSE(d.menuEntry(MenuName::mnustart).enabled);
-    EXPECT_TRUE(d.menuEntry(MenuName::mnustop).enabled);
+    EXPECT_FALSE(d.menuItem(MenuName::Start).enabled);
+    EXPECT_TRUE(d.menuItem(MenuName::Stop).enabled);
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(d.control(Picots, i).left(), 120);
-        EXPECT_EQ(d.control(Picots, i).top(), kBoardTops[i]);
-        EXPECT_TRUE(d.shown(Picots, i));
+        EXPECT_EQ(d.control(TitleTile, i).left(), 120);
+        EXPECT_EQ(d.control(TitleTile, i).top(), kBoardTops[i]);
+        EXPECT_TRUE(d.shown(TitleTile, i));
     }
     struct Place {
         ControlName name;
         int left, top;
     };
-    for (Place p : {Place{Piccopyr, 8400, 6480}, Place{Picvesk, 8400, 6960}, Place{Picwritten, 7920, 8160},
-                    Place{Picnuro, 7920, 8640}}) {
+    for (Place p : {Place{CopyrightCredit, 8400, 6480}, Place{NameCredit, 8400, 6960}, Place{AuthorsCredit, 7920, 8160},
+                    Place{MottoCredit, 7920, 8640}}) {
         EXPECT_EQ(d.control(p.name).left(), p.left);
         EXPECT_EQ(d.control(p.name).top(), p.top);
         EXPECT_TRUE(d.shown(p.name));
     }
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(d.shown(Line1, i));
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(d.shown(Lbltikkutyyppi, i) && d.shown(Pictikku, i));
-    EXPECT_TRUE(d.shown(Pichidebar, 0));
-    EXPECT_FALSE(d.shown(Pichidebar, 1));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(d.shown(BoardLine, i));
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(d.shown(LegendLabel, i) && d.shown(LegendStick, i));
+    EXPECT_TRUE(d.shown(kPlainBar));
+    EXPECT_FALSE(d.shown(kAskingBar));
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_EQ(d.shown(Lblphase, i), i <= 7) << i;
-        EXPECT_EQ(d.control(Lblphase, i).foreColor(), i == 1 ? kCyan : kButtonText) << i;
+        EXPECT_EQ(d.shown(PhaseList, i), i <= 7) << i;
+        EXPECT_EQ(d.control(PhaseList, i).foreColor(), i == 1 ? kCurrentPhaseText : kButtonText) << i;
     }
     for (int i = 0; i <= 11; ++i) {
-        EXPECT_EQ(d.shown(Lbldraw, i), i <= 9) << i;
-        EXPECT_EQ(d.control(Lbldraw, i).foreColor(), i == 0 ? kYellow : kButtonText) << i;
+        EXPECT_EQ(d.shown(DrawList, i), i <= 9) << i;
+        EXPECT_EQ(d.control(DrawList, i).foreColor(), i == 0 ? kCurrentDrawText : kButtonText) << i;
     }
     const char* panel[10] = {"Points from this round :", " 0", "Points from earlier rounds :", " 0",
                              "Round number :", " 1", "Free game - sticks :", " 0", "Hi-score :", " 10000"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(d.shown(Lbltilanne, i));
-        EXPECT_EQ(d.caption(Lbltilanne, i), panel[i]);
+        EXPECT_TRUE(d.shown(ScorePanel, i));
+        EXPECT_EQ(d.caption(ScorePanel, i), panel[i]);
     }
-    EXPECT_TRUE(d.shown(Picchanceots));
-    for (int i = 0; i < kStickCount; ++i) EXPECT_FALSE(d.shown(Picstick, i));
+    EXPECT_TRUE(d.shown(PrizeTableHeading));
+    for (int i = 0; i < kStickCount; ++i) EXPECT_FALSE(d.shown(Stick, i));
 
     // The round phase 1 wait.
-    EXPECT_TRUE(d.shown(Lblvaihe));
-    EXPECT_EQ(d.caption(Lblvaihe), "Round phase 1 : 5 sticks");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(d.shown(Picchance, i), i == 0) << i;
-    EXPECT_TRUE(d.timer(TimerName::Tmrvaihe1).enabled);
-    EXPECT_EQ(d.timer(TimerName::Tmrvaihe1).due, d.now() + 2000);
+    EXPECT_TRUE(d.shown(PhaseTitle));
+    EXPECT_EQ(d.caption(PhaseTitle), "Round phase 1 : 5 sticks");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(d.shown(PrizeTable, i), i == 0) << i;
+    EXPECT_TRUE(d.timer(TimerName::PhaseWait1).enabled);
+    EXPECT_EQ(d.timer(TimerName::PhaseWait1).due, d.now() + 2000);
 
     const GameState& s = d.state();
-    EXPECT_EQ(s.roundnumber, 1);
-    EXPECT_EQ(s.drawnumber, 0);
-    EXPECT_EQ(s.extradraws, 0);
-    EXPECT_EQ(s.roundscore, 0);
-    EXPECT_EQ(s.earlierpoints, 0);
-    EXPECT_EQ(s.drawpoints, 0);
-    EXPECT_EQ(s.bonusresult, 0);
-    EXPECT_EQ(s.extrabonus, 0);
-    EXPECT_EQ(s.freegamesticks, 0);
+    EXPECT_EQ(s.roundNumber, 1);
+    EXPECT_EQ(s.draw, 0);
+    EXPECT_EQ(s.extraDraws, 0);
+    EXPECT_EQ(s.roundScore, 0);
+    EXPECT_EQ(s.earlierPoints, 0);
+    EXPECT_EQ(s.drawPoints, 0);
+    EXPECT_EQ(s.bonusResult, 0);
+    EXPECT_EQ(s.extraBonus, 0);
+    EXPECT_EQ(s.freeGameSticks, 0);
 }
 
 TEST(NewGame, ThePhaseTimerFiresOnceTwoSecondsAfterTheWaitBegan) {
@@ -178,13 +178,13 @@ TEST(NewGame, ThePhaseTimerFiresOnceTwoSecondsAfterTheWaitBegan) {
     d.advance(777);
     d.start();
     d.advance(1999);
-    EXPECT_TRUE(d.shown(Lblvaihe));
+    EXPECT_TRUE(d.shown(PhaseTitle));
     EXPECT_EQ(d.shownSticks().size(), 0u);
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
     d.advance(1);
-    EXPECT_FALSE(d.timer(TimerName::Tmrvaihe1).enabled);
-    EXPECT_FALSE(d.shown(Lblvaihe));
-    EXPECT_EQ(d.caption(Lblvaihe), "Round phase 1 : 5 sticks") << "the tick hides the title, its caption stays";
+    EXPECT_FALSE(d.timer(TimerName::PhaseWait1).enabled);
+    EXPECT_FALSE(d.shown(PhaseTitle));
+    EXPECT_EQ(d.caption(PhaseTitle), "Round phase 1 : 5 sticks") << "the tick hides the title, its caption stays";
     EXPECT_EQ(d.shownSticks().size(), 5u);
     d.advance(10000);
     EXPECT_EQ(d.rolls().used(), 7u) << "laid out exactly once";
@@ -197,7 +197,7 @@ TEST(NewGame, StartAndF2DoNothingWhileDisabled) {
     EXPECT_FALSE(d.pressF2());
     EXPECT_FALSE(d.start());
     EXPECT_EQ(d.dump(), board);
-    EXPECT_EQ(d.timer(TimerName::Tmrvaihe1).due, 2000) << "the wait was not started again";
+    EXPECT_EQ(d.timer(TimerName::PhaseWait1).due, 2000) << "the wait was not started again";
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/bonus_prizes.h"
+#include "rules/round_layout.h"
+#include "screen/window_definition.h"
+
 namespace kelvora::testing {
 
-namespace {
-constexpr int kSlots[] = {5, 4, 3, 2, 2};
-}
-
 std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStick, int longSlot, int shortSlot) {
-    const int n = kSlots[phase - 1];
+    const int n = kRoundPhaseSlots[phase - 1];
     std::vector<Roll> rolls{{n, longSlot}, {n, shortSlot}};
     switch (longStick) {
     case LongStick::XxlPlain: rolls.insert(rolls.end(), {{15, 7}, {15, 7}, {3, 0}}); break;
@@ -28,17 +28,17 @@ std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStic
 
 int stickOf(LongStick s) {
     switch (s) {
-    case LongStick::XL: return 3;
-    case LongStick::L: return 6;
-    default: return 0;
+    case LongStick::XL: return Xl1;
+    case LongStick::L: return L1;
+    default: return Xxl1;
     }
 }
 
 int stickOf(ShortStick s) {
     switch (s) {
-    case ShortStick::XS: return 16;
-    case ShortStick::S: return 13;
-    case ShortStick::M: return 9;
+    case ShortStick::XS: return Xs1;
+    case ShortStick::S: return S1;
+    case ShortStick::M: return M1;
     }
     return -1;
 }
@@ -61,7 +61,7 @@ void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan) 
         return phase <= 3 ? roundDraw(phase, LongStick::L, ShortStick::S, 0, 1)
                           : roundDraw(phase, LongStick::L, ShortStick::M, 0, 1);
     };
-    ASSERT_TRUE(d.timer(static_cast<TimerName>(phase - 1)).enabled) << "phase " << phase << " is not waiting";
+    ASSERT_TRUE(d.timer(phaseWaitTimer(phase)).enabled) << "phase " << phase << " is not waiting";
     auto scriptDraw = [&](int draw) {
         for (const PlannedDraw& p : plan) {
             if (p.draw != draw) continue;
@@ -69,31 +69,24 @@ void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan) 
             return p.pickLong ? stickOf(p.longStick) : stickOf(p.shortStick);
         }
         d.script(quiet());
-        return 9;
+        return static_cast<int>(M1);
     };
     int stick = scriptDraw(1);
-    d.advance(2000);
-    for (int draw = 1; draw <= 12; ++draw) {
-        ASSERT_EQ(d.state().drawnumber, draw);
+    d.advance(kPhaseWaitMs);
+    for (int draw = 1; draw <= kMaxDraws; ++draw) {
+        ASSERT_EQ(d.state().draw, draw);
         d.pick(stick);
-        ASSERT_TRUE(d.shown(ControlName::Cmdcontinue));
-        const int extra = d.state().extradraws;
-        const bool another = draw < 10 || (draw == 10 && extra >= 1) || (draw == 11 && extra == 2);
+        ASSERT_TRUE(d.shown(ControlName::NextDrawButton));
+        const int extra = d.state().extraDraws;
+        const bool another = draw < kRegularDraws || (draw == kRegularDraws && extra >= 1) ||
+                             (draw == kRegularDraws + 1 && extra == 2);
         if (another) stick = scriptDraw(draw + 1);
-        d.click(ControlName::Cmdcontinue);
+        d.click(ControlName::NextDrawButton);
         if (!another) break;
     }
-    ASSERT_EQ(d.state().drawnumber, 0) << "round phase " << phase << " did not end";
+    ASSERT_EQ(d.state().draw, 0) << "round phase " << phase << " did not end";
     ASSERT_EQ(d.rolls().remaining(), 0u);
 }
-
-void playQuietRoundPhases(Driver& d) {
-    for (int phase = 1; phase <= 5; ++phase) playRoundPhase(d, phase);
-}
-
-}  // namespace kelvora::testing
-
-namespace kelvora::testing {
 
 std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick) {
     std::vector<PlannedDraw> plan;
@@ -107,10 +100,14 @@ std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick) {
     return plan;
 }
 
+void playQuietRoundPhases(Driver& d) {
+    for (int phase = 1; phase <= kRoundPhaseCount; ++phase) playRoundPhase(d, phase);
+}
+
 void playRoundTo(Driver& d, int roundScore) {
     // 100 points per plain "XXL" in round phases 2 to 4 make 3000 or 2000,
     // doubled by "L" picks in round phase 5.
-    std::vector<PlannedDraw> plans[5];
+    std::vector<PlannedDraw> plans[kRoundPhaseCount];
     const auto tens = repeatDraws(10, LongStick::XxlPlain);
     switch (roundScore) {
     case 0: break;
@@ -134,24 +131,23 @@ void playRoundTo(Driver& d, int roundScore) {
         break;
     default: FAIL() << "no plan for a round score of " << roundScore;
     }
-    for (int phase = 1; phase <= 5; ++phase) playRoundPhase(d, phase, plans[phase - 1]);
-    ASSERT_EQ(d.state().roundscore, roundScore);
+    for (int phase = 1; phase <= kRoundPhaseCount; ++phase) playRoundPhase(d, phase, plans[phase - 1]);
+    ASSERT_EQ(d.state().roundScore, roundScore);
 }
 
 void playBonusPhase1(Driver& d, int amount) {
     d.script(bonusOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    d.advance(2000);
-    constexpr int kSticks[] = {14, 13, 10, 9, 7, 6, 4, 3, 1, 0};
-    d.pick(kSticks[amount / 1000 - 11]);
-    ASSERT_EQ(d.state().bonusresult, amount);
+    d.advance(kPhaseWaitMs);
+    d.pick(kBonusPhase1Amounts[amount / 1000 - 11].stick);
+    ASSERT_EQ(d.state().bonusResult, amount);
 }
 
 void openBonusPhase2(Driver& d, std::vector<int> order) {
     if (order.empty()) order = {0, 1, 2, 3, 4, 5, 6};
-    ASSERT_TRUE(d.click(ControlName::Cmdcontinue2));
+    ASSERT_TRUE(d.click(ControlName::NextBonusPhaseButton));
     d.script(bonusOrder(order));
-    d.advance(2000);
-    ASSERT_EQ(d.state().phasenumber, 7);
+    d.advance(kPhaseWaitMs);
+    ASSERT_EQ(d.state().phase, kBonusPhase2);
 }
 
 void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> order) {
@@ -160,9 +156,9 @@ void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> o
     openBonusPhase2(d, std::move(order));
 }
 
-int stickWithPrize(const Driver& d, Prizecode prize) {
+int stickWithPrize(const Driver& d, BonusPrize prize) {
     for (int s : d.shownSticks())
-        if (d.state().stickprize[s] == prize) return s;
+        if (d.state().stickPrize[s] == prize) return s;
     ADD_FAILURE() << "no stick carries prize " << static_cast<int>(prize);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Roll scripts for common draws, so a test can say what a layout lays
-// instead of spelling out every rollbelow.
+// instead of spelling out every rollBelow, and plays of whole stretches of
+// a game.
 
 #include <vector>
 
@@ -39,17 +40,13 @@ struct PlannedDraw {
 };
 void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan = {});
 
+// Draws 1 to count of a round phase, each picking the long or short stick.
+std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick);
+std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick);
+
 // Plays round phases 1 to 5 with nothing but plain draws; the round score
 // stays as it was. Ends with the bonus phase 1 wait running.
 void playQuietRoundPhases(Driver& d);
-
-}  // namespace kelvora::testing
-
-namespace kelvora::testing {
-
-// Draws 1 to count of a round phase, each picking the given stick.
-std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick);
-std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick);
 
 // Plays round phases 1 to 5 so that the round ends with one of a few
 // chosen scores: 0, -20, 6000, 8000, 12000, 15000 or 24000.
@@ -65,6 +62,6 @@ void openBonusPhase2(Driver& d, std::vector<int> order = {});
 // amount, and opens bonus phase 2 with the given prize order.
 void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> order = {});
 // The stick that carries a prize in the current bonus phase 2 layout.
-int stickWithPrize(const Driver& d, Prizecode prize);
+int stickWithPrize(const Driver& d, BonusPrize prize);
 
 }  // namespace kelvora::testing

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "game/event_source.h"
-#include "game/frmosk.h"
+#include "flow/game.h"
+#include "screen/event_source.h"
 
 namespace kelvora::testing {
 
-// One scripted result: rollbelow(n) gives k.
+// One scripted result: rollBelow(n) gives k.
 struct Roll {
     int n;
     int k;
@@ -27,7 +27,7 @@ struct ScriptExhausted : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Chance as a test writes it. Each rollbelow takes the next scripted result
+// Chance as a test writes it. Each rollBelow takes the next scripted result
 // and checks that the game asked for the scripted range; a script that runs
 // out, or a range that differs, fails the test at once. The idle timer's
 // numbers are only counted.
@@ -36,7 +36,7 @@ public:
     void add(std::initializer_list<Roll> rolls) { script_.insert(script_.end(), rolls); }
     void add(const std::vector<Roll>& rolls) { script_.insert(script_.end(), rolls.begin(), rolls.end()); }
 
-    int rollbelow(int n) override;
+    int rollBelow(int n) override;
     double next() override;
     void discard(std::uint64_t k) override { idleNumbers_ += k; }
     int idleRolls(std::uint64_t k, int) override {
@@ -61,8 +61,8 @@ public:
     // A game that draws from the given generator, as the program does.
     explicit Driver(std::unique_ptr<RandomSource> chance);
 
-    Frmosk& window() { return *window_; }
-    const Frmosk& window() const { return *window_; }
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
     EventSource& events() { return *events_; }
     const EventSource& events() const { return *events_; }
     ScriptedSource& rolls() { return *scripted_; }
@@ -74,22 +74,26 @@ public:
     void advance(std::int64_t ms) { events_->advanceTo(events_->now() + ms); }
 
     // Input, routed as the player's would be.
-    bool click(ControlName name, int index = 0) { return events_->clickControl({name, index}); }
+    bool click(ControlRef ref) { return events_->clickControl(ref); }
+    bool click(ControlName name, int index = 0) { return click({name, index}); }
     bool clickAt(int x, int y) { return events_->click(x, y); }
     bool menu(MenuName entry) { return events_->chooseMenu(entry); }
-    bool start() { return menu(MenuName::mnustart); }
-    bool stop() { return menu(MenuName::mnustop); }
+    bool start() { return menu(MenuName::Start); }
+    bool stop() { return menu(MenuName::Stop); }
     bool pressF2() { return events_->pressF2(); }
     bool accessKey(char letter) { return events_->pressAccessKey(letter); }
 
     // Reads.
-    const Control& control(ControlName name, int index = 0) const { return window_->screen()(name, index); }
-    bool shown(ControlName name, int index = 0) const { return control(name, index).visible(); }
-    const std::string& caption(ControlName name, int index = 0) const { return control(name, index).caption(); }
-    const GameState& state() const { return window_->state(); }
-    const Timer& timer(TimerName name) const { return window_->screen().timer(name); }
-    const MenuEntry& menuEntry(MenuName name) const { return window_->screen().menu(name); }
-    bool ended() const { return window_->ended(); }
+    const Control& control(ControlRef ref) const { return game_->screen()(ref); }
+    const Control& control(ControlName name, int index = 0) const { return control({name, index}); }
+    bool shown(ControlRef ref) const { return control(ref).visible(); }
+    bool shown(ControlName name, int index = 0) const { return shown({name, index}); }
+    const std::string& caption(ControlRef ref) const { return control(ref).caption(); }
+    const std::string& caption(ControlName name, int index = 0) const { return caption({name, index}); }
+    const GameState& state() const { return game_->state(); }
+    const Timer& timer(TimerName name) const { return game_->screen().timer(name); }
+    const MenuItem& menuItem(MenuName name) const { return game_->screen().menu(name); }
+    bool ended() const { return game_->ended(); }
 
     // The indices of the shown sticks, left to right.
     std::vector<int> shownSticks() const;
@@ -103,10 +107,8 @@ public:
 private:
     std::unique_ptr<RandomSource> chance_;
     ScriptedSource* scripted_ = nullptr;
-    std::unique_ptr<Frmosk> window_;
+    std::unique_ptr<Game> game_;
     std::unique_ptr<EventSource> events_;
 };
-
-const char* controlName(ControlName name);
 
 }  // namespace kelvora::testing

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QString>
 
-#include "game/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "game/event_source.h"
-#include "game/frmosk.h"
-#include "game/random_source.h"
-#include "game/sticks.h"
+#include "screen/event_source.h"
+#include "flow/game.h"
+#include "rules/random_source.h"
+#include "rules/sticks.h"
 #include "qt/board_widget.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
@@ -114,7 +114,7 @@ public:
     }
     std::optional<int> firstShownStick() const {
         for (int i = 0; i < kStickCount; ++i)
-            if (control(Picstick, i).visible()) return i;
+            if (control(Stick, i).visible()) return i;
         return std::nullopt;
     }
     // Clicks the first stick of the draw near its top, which the bar leaves
@@ -122,7 +122,7 @@ public:
     std::optional<int> pickFirstStick() {
         const std::optional<int> stick = firstShownStick();
         if (stick) {
-            const QRect box = pixelRect(control(Picstick, *stick));
+            const QRect box = pixelRect(control(Stick, *stick));
             clickPixel({box.center().x(), box.top() + 5});
         }
         return stick;
@@ -139,7 +139,7 @@ public:
     bool realTime = false;
     QElapsedTimer sinceStart;
     LcgSource chance;
-    Frmosk frmosk{chance};
+    Game frmosk{chance};
     EventSource events{frmosk};
     GameWindow window;
 };
@@ -201,12 +201,12 @@ TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->size() == QSize(834, 760); }));
     QImage render = game.render();
     EXPECT_EQ(render.pixel(800, 740), kBackgroundPixel) << "more background to the right and below";
-    expectPictureAt(render, game.control(Picots, 16), "last title tile");
+    expectPictureAt(render, game.control(TitleTile, 16), "last title tile");
 
     game.window.resize(400, 300);
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->width() <= 400; }));
     render = game.render();
-    expectPictureAt(render, game.control(Picots, 0), "first title tile");
+    expectPictureAt(render, game.control(TitleTile, 0), "first title tile");
 }
 
 TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
@@ -215,17 +215,17 @@ TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
     EXPECT_EQ(render.pixel(5, 5), kBackgroundPixel);
     EXPECT_EQ(render.pixel(700, 100), kBackgroundPixel);
     for (int i : {0, 5, 10, 11, 14, 15, 16}) {
-        const Control& tile = game.control(Picots, i);
-        const std::string what = "Picots(" + std::to_string(i) + ")";
+        const Control& tile = game.control(TitleTile, i);
+        const std::string what = "TitleTile(" + std::to_string(i) + ")";
         EXPECT_GT(inkIn(render, pixelRect(tile), isYellow).count, 20) << what << ": yellow lettering";
         expectPictureAt(render, tile, what);
     }
-    for (ControlName credit : {Piccopyr, Picvesk, Picwritten, Picnuro})
+    for (ControlName credit : {CopyrightCredit, NameCredit, AuthorsCredit, MottoCredit})
         expectPictureAt(render, game.control(credit), "credit");
 
-    EXPECT_TRUE(game.window.menuAction(MenuName::mnustart)->isEnabled());
-    EXPECT_FALSE(game.window.menuAction(MenuName::mnustop)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::mnuexit)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::Start)->isEnabled());
+    EXPECT_FALSE(game.window.menuAction(MenuName::Stop)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::Exit)->isEnabled());
     EXPECT_FALSE(game.window.tickTimer().isActive()) << "the idle timer's ticks wake nothing";
 
     QCoreApplication::processEvents();
@@ -240,49 +240,49 @@ TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
 TEST(StartWithF2, PaintsTheBoardAndTurnsTheMenuOver) {
     Game game;
     QTest::keyClick(&game.window, Qt::Key_F2);
-    ASSERT_TRUE(game.control(Lblvaihe).visible()) << "F2 chose Start";
-    EXPECT_FALSE(game.window.menuAction(MenuName::mnustart)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::mnustop)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::mnuexit)->isEnabled());
+    ASSERT_TRUE(game.control(PhaseTitle).visible()) << "F2 chose Start";
+    EXPECT_FALSE(game.window.menuAction(MenuName::Start)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::Stop)->isEnabled());
+    EXPECT_TRUE(game.window.menuAction(MenuName::Exit)->isEnabled());
     EXPECT_TRUE(game.window.tickTimer().isActive());
     EXPECT_EQ(game.window.tickTimer().interval(), 2000) << "armed for the title wait's one tick";
 
     const QImage render = game.render();
-    expectPictureAt(render, game.control(Pictikku, 0), "legend XXL stick");
-    expectPictureAt(render, game.control(Pictikku, 5), "legend XS stick");
-    expectPictureAt(render, game.control(Picchance, 0), "prize table");
-    expectPictureAt(render, game.control(Picchanceots), "prize table heading");
-    expectPictureAt(render, game.control(Picots, 3), "tile down the left strip");
-    const QRect bar = pixelRect(game.control(Pichidebar, 0));
+    expectPictureAt(render, game.control(LegendStick, 0), "legend XXL stick");
+    expectPictureAt(render, game.control(LegendStick, 5), "legend XS stick");
+    expectPictureAt(render, game.control(prizeTable(1)), "prize table");
+    expectPictureAt(render, game.control(PrizeTableHeading), "prize table heading");
+    expectPictureAt(render, game.control(TitleTile, 3), "tile down the left strip");
+    const QRect bar = pixelRect(game.control(kPlainBar));
     EXPECT_EQ(render.pixel(bar.center()), kGreenPixel) << "hide bar";
 
     // The lines run from (X1, Y1) to (X2, Y2).
-    EXPECT_EQ(render.pixel(48, 10), kGreenPixel) << "Line1(0)";
+    EXPECT_EQ(render.pixel(48, 10), kGreenPixel) << "BoardLine(0)";
     EXPECT_EQ(render.pixel(49, 10), kBackgroundPixel) << "lines are one pixel wide";
-    EXPECT_EQ(render.pixel(520, 600), kGreenPixel) << "Line1(2)";
-    EXPECT_EQ(render.pixel(100, 376), kGreenPixel) << "Line1(3)";
+    EXPECT_EQ(render.pixel(520, 600), kGreenPixel) << "BoardLine(2)";
+    EXPECT_EQ(render.pixel(100, 376), kGreenPixel) << "BoardLine(3)";
     EXPECT_EQ(render.pixel(100, 377), kBackgroundPixel);
 
     // The phase title: heavy dark letters centred from the top of its box.
-    const QRect title = pixelRect(game.control(Lblvaihe));
+    const QRect title = pixelRect(game.control(PhaseTitle));
     const Ink heading = inkIn(render, title, isDark);
-    ASSERT_FALSE(heading.empty()) << "Lblvaihe's caption";
+    ASSERT_FALSE(heading.empty()) << "PhaseTitle's caption";
     EXPECT_LE(std::abs((heading.left - title.left()) - (title.right() - heading.right)), 2) << "centred";
     EXPECT_LE(heading.top - title.top(), 6) << "from the top";
     EXPECT_GE(heading.bottom - heading.top + 1, 15) << "in the 19-pixel heavy face";
 
     // The phase list: left-aligned, the current phase in cyan.
-    const QRect list = pixelRect(game.control(Lblphase, 0));
+    const QRect list = pixelRect(game.control(phaseEntry(0)));
     const Ink listInk = inkIn(render, list, isDark);
     ASSERT_FALSE(listInk.empty());
     EXPECT_LE(listInk.left - list.left(), 2) << "left-aligned";
     const auto cyanish = [](QRgb p) { return qRed(p) < 40 && qGreen(p) > 235 && qBlue(p) > 235; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(Lblphase, 1)), cyanish).count, 5) << "Lblphase(1) in cyan";
-    EXPECT_EQ(inkIn(render, pixelRect(game.control(Lblphase, 2)), cyanish).count, 0);
+    EXPECT_GT(inkIn(render, pixelRect(game.control(phaseEntry(1))), cyanish).count, 5) << "PhaseList(1) in cyan";
+    EXPECT_EQ(inkIn(render, pixelRect(game.control(phaseEntry(2))), cyanish).count, 0);
     const auto yellowish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(Lbldraw, 0)), yellowish).count, 5) << "1st draw in yellow";
+    EXPECT_GT(inkIn(render, pixelRect(game.control(drawEntry(1))), yellowish).count, 5) << "1st draw in yellow";
     const auto reddish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 120; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(Lbltilanne, 9)), reddish).count, 5) << "the hi-score in red";
+    EXPECT_GT(inkIn(render, pixelRect(game.control(panelValue(PanelRow::HiScore))), reddish).count, 5) << "the hi-score in red";
 }
 
 TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesNot) {
@@ -291,7 +291,7 @@ TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesN
         int row;  // relative to the top of the stick, in pixels
         bool rises;
     };
-    const int stickTop = pixelsFromTwips(kLayoutTop);
+    const int stickTop = pixelsFromTwips(kLayTop);
     const int barTop = 5640 / ScreenModel::kTwipsPerPixel;
     for (Case c : {Case{"just above the stick", -1, false}, Case{"the stick's top row", 0, true},
                    Case{"the stick's last row above the bar", barTop - 1 - stickTop, true},
@@ -302,11 +302,11 @@ TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesN
         EXPECT_FALSE(game.window.tickTimer().isActive()) << c.where << ": nothing runs while the pick is awaited";
         const std::optional<int> stick = game.firstShownStick();
         ASSERT_TRUE(stick) << "the draw laid out its sticks";
-        const QRect box = pixelRect(game.control(Picstick, *stick));
+        const QRect box = pixelRect(game.control(Stick, *stick));
         ASSERT_EQ(box.top(), stickTop);
         game.clickPixel({box.center().x(), stickTop + c.row});
-        EXPECT_EQ(game.screen().timer(TimerName::Tmr2).enabled, c.rises) << c.where;
-        EXPECT_EQ(game.control(Picstick, *stick).enabled(), !c.rises) << c.where;
+        EXPECT_EQ(game.screen().timer(TimerName::Rise).enabled, c.rises) << c.where;
+        EXPECT_EQ(game.control(Stick, *stick).enabled(), !c.rises) << c.where;
         EXPECT_EQ(game.window.tickTimer().isActive(), c.rises) << c.where;
         if (c.rises) {
             EXPECT_EQ(game.window.tickTimer().interval(), 15) << c.where;
@@ -317,26 +317,26 @@ TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesN
 TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
     Game game;
     game.startAndAwaitPick();
-    expectPictureAt(game.render(), game.control(Pichidebar, 1), "the bar, over the sticks");
+    expectPictureAt(game.render(), game.control(kAskingBar), "the bar, over the sticks");
     const std::optional<int> stick = game.pickFirstStick();
     ASSERT_TRUE(stick);
-    ASSERT_TRUE(game.screen().timer(TimerName::Tmr2).enabled);
+    ASSERT_TRUE(game.screen().timer(TimerName::Rise).enabled);
     QCoreApplication::processEvents();
 
-    PaintLog tops(game.window.board(), [&] { return game.control(Picstick, *stick).top(); });
+    PaintLog tops(game.window.board(), [&] { return game.control(Stick, *stick).top(); });
     game.advanceTo(game.now + 45);  // three ticks of the rise at once
-    EXPECT_EQ(tops.seen, (std::vector<int>{kLayoutTop - kRiseStep, kLayoutTop - 2 * kRiseStep,
-                                           kLayoutTop - 3 * kRiseStep}));
-    const int barTop = pixelRect(game.control(Pichidebar, 0)).top();
-    const Control& rising = game.control(Picstick, *stick);
+    EXPECT_EQ(tops.seen, (std::vector<int>{kLayTop - kRiseStep, kLayTop - 2 * kRiseStep,
+                                           kLayTop - 3 * kRiseStep}));
+    const int barTop = pixelRect(game.control(kPlainBar)).top();
+    const Control& rising = game.control(Stick, *stick);
     expectPictureAt(game.render(), rising, "the rising stick", barTop - pixelRect(rising).top());
 
     game.advanceTo(game.now + 1000);
-    EXPECT_EQ(game.control(Picstick, *stick).top(), kRisenTop);
+    EXPECT_EQ(game.control(Stick, *stick).top(), kRisenTop);
     EXPECT_FALSE(game.window.tickTimer().isActive()) << "the result waits for the player";
-    ASSERT_TRUE(game.control(Cmdcontinue).visible());
+    ASSERT_TRUE(game.control(NextDrawButton).visible());
     const QImage render = game.render();
-    const QRect button = pixelRect(game.control(Cmdcontinue));
+    const QRect button = pixelRect(game.control(NextDrawButton));
     EXPECT_EQ(render.pixel(button.left() + 6, button.center().y()), kOrangePixel) << "the button's face";
     EXPECT_FALSE(inkIn(render, button.adjusted(3, 3, -3, -3), isDark).empty()) << "its caption";
 }
@@ -347,17 +347,17 @@ TEST(Rise, RunsOnTheWindowsOwnTimerInRealTime) {
     const std::optional<int> stick = game.pickFirstStick();
     ASSERT_TRUE(stick);
     QCoreApplication::processEvents();  // the paint the click asked for
-    PaintLog tops(game.window.board(), [&] { return game.control(Picstick, *stick).top(); });
+    PaintLog tops(game.window.board(), [&] { return game.control(Stick, *stick).top(); });
     game.letRealTimeRun();
     // 36 ticks of 15 ms: 35 steps up, then the score.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Tmr2).enabled; }, 5000));
-    EXPECT_TRUE(game.control(Cmdcontinue).visible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Rise).enabled; }, 5000));
+    EXPECT_TRUE(game.control(NextDrawButton).visible());
     EXPECT_FALSE(game.window.tickTimer().isActive());
     std::vector<int> steps;
     for (int top : tops.seen)
         if (steps.empty() || steps.back() != top) steps.push_back(top);
     std::vector<int> expected;
-    for (int top = kLayoutTop - kRiseStep; top >= kRisenTop; top -= kRiseStep) expected.push_back(top);
+    for (int top = kLayTop - kRiseStep; top >= kRisenTop; top -= kRiseStep) expected.push_back(top);
     EXPECT_EQ(steps, expected) << "each step of the rise painted once it is taken";
 }
 
@@ -369,17 +369,17 @@ TEST(Continue, TheButtonAnswersToAltCAndToAClick) {
         game.startAndAwaitPick();
         ASSERT_TRUE(game.pickFirstStick()) << how;
         game.advanceTo(game.now + 1000);
-        ASSERT_TRUE(game.control(Cmdcontinue).visible()) << how;
-        const QRect button = pixelRect(game.control(Cmdcontinue));
-        const auto draws = game.frmosk.state().drawnumber;
+        ASSERT_TRUE(game.control(NextDrawButton).visible()) << how;
+        const QRect button = pixelRect(game.control(NextDrawButton));
+        const auto draws = game.frmosk.state().draw;
 
         game.now += 3000;
         if (input == Input::AltC)
             QTest::keyClick(&game.window, Qt::Key_C, Qt::AltModifier);
         else
             QTest::mouseClick(game.window.board(), Qt::LeftButton, {}, button.center());
-        EXPECT_FALSE(game.control(Cmdcontinue).visible()) << how;
-        EXPECT_EQ(game.frmosk.state().drawnumber, draws + 1) << how << ": the next draw is laid out";
+        EXPECT_FALSE(game.control(NextDrawButton).visible()) << how;
+        EXPECT_EQ(game.frmosk.state().draw, draws + 1) << how << ": the next draw is laid out";
         QCoreApplication::processEvents();
         EXPECT_NE(game.render().pixel(button.left() + 6, button.center().y()), kOrangePixel) << how;
     }
@@ -394,7 +394,7 @@ TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
         QTest::keyClick(&game.window, Qt::Key_F2);
         ASSERT_TRUE(game.window.tickTimer().isActive());
         if (way == Way::Exit)
-            game.window.menuAction(MenuName::mnuexit)->trigger();
+            game.window.menuAction(MenuName::Exit)->trigger();
         else
             game.window.close();
         EXPECT_TRUE(game.window.ended()) << how;

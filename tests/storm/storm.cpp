@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "driver/test_driver.h"
-#include "game/numbertext.h"
+#include "rules/number_text.h"
 
 namespace kelvora::testing {
 
@@ -15,7 +15,7 @@ namespace {
 
 using enum ControlName;
 
-constexpr ControlName kButtons[] = {Cmdcontinue, Cmdcontinue2, Cmdcontinue3, Cmdcontinue4, Cmdcontinue5, Cmdgameover};
+constexpr ControlName kButtons[] = {NextDrawButton, NextBonusPhaseButton, ExtraBonusRoundButton, NextRoundForStickButton, NextRoundButton, GameOverButton};
 
 enum class Action { Stop, Start, F2, Exit, Close, PointClick, ControlClick, AccessKey, Advance, Progress };
 
@@ -25,7 +25,7 @@ struct Ledger {
     double bonus = 0;
     double extra = 0;
     double banked = 0;
-    double hiscore = 10000;
+    double hiScore = 10000;
 
     void bankRound() {
         banked += round + bonus + extra;
@@ -75,17 +75,17 @@ private:
             return;
         }
         const Action action = chooseAction();
-        const bool inGame = d.menuEntry(MenuName::mnustop).enabled;
-        const bool resultShown = d.shown(Lbltulos);
-        const double drawpoints = d.state().drawpoints;
+        const bool inGame = d.menuItem(MenuName::Stop).enabled;
+        const bool resultShown = d.shown(ResultText);
+        const double drawPoints = d.state().drawPoints;
         bool buttonShown[6];
         for (int i = 0; i < 6; ++i) buttonShown[i] = d.shown(kButtons[i]);
 
         perform(action);
         if (d.ended()) return;
-        report_.deepestRound = std::max(report_.deepestRound, d.state().roundnumber);
+        report_.deepestRound = std::max(report_.deepestRound, d.state().roundNumber);
         if (options_.checkInvariants) {
-            follow(action, inGame, resultShown, drawpoints, buttonShown);
+            follow(action, inGame, resultShown, drawPoints, buttonShown);
             check();
         }
     }
@@ -96,13 +96,13 @@ private:
         case Action::Stop: d.stop(); break;
         case Action::Start: d.start(); break;
         case Action::F2: d.pressF2(); break;
-        case Action::Exit: d.menu(MenuName::mnuexit); break;
+        case Action::Exit: d.menu(MenuName::Exit); break;
         case Action::Close: d.events().closeWindow(); break;
         case Action::PointClick:
             d.clickAt(static_cast<int>(roll(ScreenModel::kClientWidth)), static_cast<int>(roll(ScreenModel::kClientHeight)));
             break;
         case Action::ControlClick: {
-            const auto& all = d.window().screen().controls();
+            const auto& all = d.game().screen().controls();
             const ControlRef ref = all[roll(all.size())].ref;
             d.click(ref.name, ref.index);
             break;
@@ -127,22 +127,22 @@ private:
             }
         std::vector<int> clickable;
         for (int s : d.shownSticks())
-            if (d.control(Picstick, s).enabled()) clickable.push_back(s);
+            if (d.control(Stick, s).enabled()) clickable.push_back(s);
         if (!clickable.empty()) {
-            d.click(Picstick, clickable[roll(clickable.size())]);
+            d.click(Stick, clickable[roll(clickable.size())]);
             return;
         }
         if (const auto due = d.events().nextDue()) {
             d.advance(*due - d.now());
             return;
         }
-        if (d.menuEntry(MenuName::mnustart).enabled) d.start();
+        if (d.menuItem(MenuName::Start).enabled) d.start();
     }
 
     // Updates the ledger from what the last event showed.
-    void follow(Action action, bool wasInGame, bool resultWasShown, double drawpoints, const bool* buttonWasShown) {
+    void follow(Action action, bool wasInGame, bool resultWasShown, double drawPoints, const bool* buttonWasShown) {
         Driver& d = *driver_;
-        const bool inGame = d.menuEntry(MenuName::mnustop).enabled;
+        const bool inGame = d.menuItem(MenuName::Stop).enabled;
         if (!wasInGame && inGame) {
             ledger_.round = ledger_.bonus = ledger_.extra = ledger_.banked = 0;
             return;
@@ -150,31 +150,31 @@ private:
         if (wasInGame && !inGame) {
             // A close: Stop counts the open draw, the game-over Continue banks.
             if (action == Action::Stop) {
-                if (buttonWasShown[0]) ledger_.round += drawpoints;
+                if (buttonWasShown[0]) ledger_.round += drawPoints;
             }
             ledger_.bankRound();
             ++report_.gamesClosed;
-            if (ledger_.banked > ledger_.hiscore) ledger_.hiscore = ledger_.banked;
-            expect(d.state().earlierpoints == ledger_.banked, "final score differs from what the rounds banked");
-            expect(d.caption(Lblfinal2) == numbertext(ledger_.banked), "final score label");
-            expect(d.state().hiscore == ledger_.hiscore, "hi-score");
+            if (ledger_.banked > ledger_.hiScore) ledger_.hiScore = ledger_.banked;
+            expect(d.state().earlierPoints == ledger_.banked, "final score differs from what the rounds banked");
+            expect(d.caption(FinalScore) == numberText(ledger_.banked), "final score label");
+            expect(d.state().hiScore == ledger_.hiScore, "hi-score");
             return;
         }
         if (!inGame) return;
         if (action != Action::Stop) {
-            if (buttonWasShown[0] && !d.shown(Cmdcontinue)) ledger_.round += drawpoints;
-            if ((buttonWasShown[3] && !d.shown(Cmdcontinue4)) || (buttonWasShown[4] && !d.shown(Cmdcontinue5))) {
+            if (buttonWasShown[0] && !d.shown(NextDrawButton)) ledger_.round += drawPoints;
+            if ((buttonWasShown[3] && !d.shown(NextRoundForStickButton)) || (buttonWasShown[4] && !d.shown(NextRoundButton))) {
                 ledger_.bankRound();
                 ++report_.roundsBanked;
             }
         }
-        if (!resultWasShown && d.shown(Lbltulos)) readResult();
+        if (!resultWasShown && d.shown(ResultText)) readResult();
     }
 
     void readResult() {
         Driver& d = *driver_;
-        const std::string& text = d.caption(Lbltulos);
-        switch (d.state().phasenumber) {
+        const std::string& text = d.caption(ResultText);
+        switch (d.state().phase) {
         case 6: ledger_.bonus = std::stoi(text.substr(0, 2)) * 1000.0; break;
         case 7:
             if (text == "Double bonus") ledger_.bonus *= 2;
@@ -195,9 +195,9 @@ private:
         std::ostringstream out;
         out << "seed " << options_.seed << ", event " << report_.events << ": " << what << "\n" << driver_->dump();
         const GameState& s = driver_->state();
-        out << "phase " << s.phasenumber << " draw " << s.drawnumber << " extra " << s.extradraws << " round "
-            << s.roundscore << " bonus " << s.bonusresult << " extrabonus " << s.extrabonus << " earlier "
-            << s.earlierpoints << " ledger round " << ledger_.round << " bonus " << ledger_.bonus << " extra "
+        out << "phase " << s.phase << " draw " << s.draw << " extra " << s.extraDraws << " round "
+            << s.roundScore << " bonus " << s.bonusResult << " extraBonus " << s.extraBonus << " earlier "
+            << s.earlierPoints << " ledger round " << ledger_.round << " bonus " << ledger_.bonus << " extra "
             << ledger_.extra << " banked " << ledger_.banked;
         report_.failure = out.str();
     }
@@ -207,62 +207,62 @@ private:
     void check() {
         const Driver& d = *driver_;
         const GameState& s = d.state();
-        const ScreenModel& screen = d.window().screen();
-        expect(s.phasenumber >= 0 && s.phasenumber <= 8, "phasenumber range");
-        expect(s.drawnumber >= 0 && s.drawnumber <= 12, "drawnumber range");
-        expect(s.extradraws >= 0 && s.extradraws <= 2, "extradraws range");
-        expect(static_cast<int>(s.xxlkind) >= 0 && static_cast<int>(s.xxlkind) <= 2, "xxlkind range");
-        expect(s.pickedstick >= 0 && s.pickedstick < kStickCount, "pickedstick range");
-        expect(s.freegamesticks >= 0, "freegamesticks range");
-        expect(s.roundnumber >= 0, "roundnumber range");
-        expect(s.extrabonus == 0 || s.extrabonus == 5000 || s.extrabonus == 10000 || s.extrabonus == 15000 ||
-                   s.extrabonus == 20000,
-               "extrabonus value");
-        expect(whole(s.roundscore) && whole(s.earlierpoints) && whole(s.bonusresult) && whole(s.drawpoints) &&
-                   whole(s.hiscore),
+        const ScreenModel& screen = d.game().screen();
+        expect(s.phase >= 0 && s.phase <= 8, "phase range");
+        expect(s.draw >= 0 && s.draw <= 12, "draw range");
+        expect(s.extraDraws >= 0 && s.extraDraws <= 2, "extraDraws range");
+        expect(static_cast<int>(s.xxlKind) >= 0 && static_cast<int>(s.xxlKind) <= 2, "xxlKind range");
+        expect(s.pickedStick >= 0 && s.pickedStick < kStickCount, "pickedStick range");
+        expect(s.freeGameSticks >= 0, "freeGameSticks range");
+        expect(s.roundNumber >= 0, "roundNumber range");
+        expect(s.extraBonus == 0 || s.extraBonus == 5000 || s.extraBonus == 10000 || s.extraBonus == 15000 ||
+                   s.extraBonus == 20000,
+               "extraBonus value");
+        expect(whole(s.roundScore) && whole(s.earlierPoints) && whole(s.bonusResult) && whole(s.drawPoints) &&
+                   whole(s.hiScore),
                "scores whole");
-        expect(s.bonusresult == 0 || (s.bonusresult >= 5500 && s.bonusresult <= 40000 &&
-                                      std::fmod(s.bonusresult, 500) == 0),
-               "bonusresult value");
-        expect(s.hiscore >= 10000, "hiscore range");
+        expect(s.bonusResult == 0 || (s.bonusResult >= 5500 && s.bonusResult <= 40000 &&
+                                      std::fmod(s.bonusResult, 500) == 0),
+               "bonusResult value");
+        expect(s.hiScore >= 10000, "hiScore range");
 
         int buttons = 0;
         for (ControlName b : kButtons) buttons += d.shown(b);
         expect(buttons <= 1, "at most one Continue button");
         int tables = 0;
-        for (int i = 0; i < 8; ++i) tables += d.shown(Picchance, i);
+        for (int i = 0; i < 8; ++i) tables += d.shown(PrizeTable, i);
         expect(tables <= 1, "at most one prize table");
         int phaseTimers = 0;
         for (int t = 0; t < 8; ++t) phaseTimers += d.timer(static_cast<TimerName>(t)).enabled;
         expect(phaseTimers <= 1, "at most one phase timer");
-        const bool rising = d.timer(TimerName::Tmr2).enabled;
+        const bool rising = d.timer(TimerName::Rise).enabled;
         if (rising) {
             expect(buttons == 0 && phaseTimers == 0, "the rise timer runs only during a rise");
             for (int i = 0; i < kStickCount; ++i)
-                expect(!d.control(Picstick, i).enabled(), "every stick disabled during a rise");
+                expect(!d.control(Stick, i).enabled(), "every stick disabled during a rise");
         }
 
-        const bool inGame = d.menuEntry(MenuName::mnustop).enabled;
-        expect(inGame != d.menuEntry(MenuName::mnustart).enabled, "exactly one of Start and Stop enabled");
+        const bool inGame = d.menuItem(MenuName::Stop).enabled;
+        expect(inGame != d.menuItem(MenuName::Start).enabled, "exactly one of Start and Stop enabled");
         bool clickableStick = false;
         for (int i = 0; i < kStickCount && !clickableStick; ++i) {
-            const Control& c = d.control(Picstick, i);
-            clickableStick = c.visible() && c.enabled() && screen.controlAt(c.left() + 187, c.top() + 7) == ControlRef{Picstick, i};
+            const Control& c = d.control(Stick, i);
+            clickableStick = c.visible() && c.enabled() && screen.controlAt(c.left() + 187, c.top() + 7) == ControlRef{Stick, i};
         }
         if (inGame) {
             int cyan = 0, yellow = 0;
-            for (int i = 0; i <= 8; ++i) cyan += d.control(Lblphase, i).foreColor() == kCyan;
-            for (int i = 0; i <= 11; ++i) yellow += d.control(Lbldraw, i).foreColor() == kYellow;
+            for (int i = 0; i <= 8; ++i) cyan += d.control(PhaseList, i).foreColor() == kCurrentPhaseText;
+            for (int i = 0; i <= 11; ++i) yellow += d.control(DrawList, i).foreColor() == kCurrentDrawText;
             expect(cyan == 1, "exactly one phase highlighted");
-            if (d.shown(Lbldraw, 0)) expect(yellow == 1, "exactly one draw highlighted");
+            if (d.shown(drawEntry(1))) expect(yellow == 1, "exactly one draw highlighted");
             expect(phaseTimers + rising + buttons + clickableStick >= 1, "a way on");
-            expect(s.roundscore == ledger_.round, "round score differs from the ledger");
-            expect(s.bonusresult == ledger_.bonus, "bonus result differs from the ledger");
-            expect(s.extrabonus == ledger_.extra, "extra bonus differs from the ledger");
-            expect(s.earlierpoints == ledger_.banked, "banked points differ from the ledger");
+            expect(s.roundScore == ledger_.round, "round score differs from the ledger");
+            expect(s.bonusResult == ledger_.bonus, "bonus result differs from the ledger");
+            expect(s.extraBonus == ledger_.extra, "extra bonus differs from the ledger");
+            expect(s.earlierPoints == ledger_.banked, "banked points differ from the ledger");
         } else {
             expect(phaseTimers == 0 && !rising && buttons == 0 && !clickableStick, "the title screen is still");
-            expect(d.shown(Picots, 0) && d.control(Picots, 0).top() == 2740, "title row");
+            expect(d.shown(TitleTile, 0) && d.control(TitleTile, 0).top() == 2740, "title row");
         }
     }
 
