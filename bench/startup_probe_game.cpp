@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvora::gui::GameProgram program;
-    kelvora::gui::GameWindow& gameWindow = program.game();
+    kelvora::gui::GameWindow& gameWindow = program.window();
     QObject::connect(&gameWindow, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     kelvora::bench::FirstPaint firstPaint;

@@ -54,6 +54,11 @@ inline constexpr std::array<TimerDefinition, kTimerCount> kTimerDefinitions{{
     {TimerName::Rise, kRiseTickMs, false},
     {TimerName::Idle, kIdleTickMs, true},
 }};
+static_assert([] {
+    for (int i = 0; i < kTimerCount; ++i)
+        if (static_cast<int>(kTimerDefinitions[i].name) != i) return false;
+    return true;
+}(), "one definition per timer, in the enum's order");
 
 struct MenuDefinition {
     MenuName name;
@@ -67,6 +72,11 @@ inline constexpr std::array<MenuDefinition, kMenuCount> kMenuDefinitions{{
     {MenuName::Stop, "S&top", ""},
     {MenuName::Exit, "&Exit", ""},
 }};
+static_assert([] {
+    for (int i = 0; i < kMenuCount; ++i)
+        if (static_cast<int>(kMenuDefinitions[i].name) != i) return false;
+    return true;
+}(), "one definition per menu entry, in the enum's order");
 
 namespace detail {
 
