@@ -1,8 +1,13 @@
+// The two ends of a game: "GAME OVER!" and its Continue, and "S&top" at
+// any moment; both leave the final score on the title screen and keep the
+// hi-score.
+
 #include <gtest/gtest.h>
 
 #include "driver/scripts.h"
 #include "driver/test_driver.h"
 #include "rules/number_text.h"
+#include "screen/places.h"
 
 namespace kelvora::testing {
 namespace {
@@ -13,8 +18,8 @@ using enum BonusPrize;
 // The title screen that both closes of a game return to.
 void expectTitleScreenWithFinalScore(const Driver& d, double finalScore) {
     std::string expected;
-    for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(d.control(TitleTile, i).top(), 2740);
+    for (int i = 0; i < kTitleTiles; ++i) {
+        EXPECT_EQ(d.control(TitleTile, i).top(), kTitleRowTop);
         expected += "TitleTile(" + std::to_string(i) + ") " + std::to_string(d.control(TitleTile, i).left()) + ",2740\n";
     }
     expected += "NameCredit 4460,5700\nCopyrightCredit 4460,5200\nAuthorsCredit 3960,6800\nMottoCredit 3960,7300\n";
@@ -33,10 +38,10 @@ enum class At {
     Rise,
     RoundResult,
     NextDraw,
-    Bonus1Result,
-    ExtraRoundResult,
-    Bonus3Wait,
-    NextRoundButton,
+    BonusPhase1Result,
+    ExtraBonusRoundResult,
+    BonusPhase3Wait,
+    NextRoundShown,
     GameOver,
 };
 
@@ -47,13 +52,16 @@ struct StopCase {
 };
 
 // Round phase 1: 120 points in draws 1 to 4 ("XL", "XL", "L", "L"), then a
-// draw of 50 ("XL") whose result shows.
-void play120Then50(Driver& d, bool clickContinue) {
+// draw of 50 ("XL") whose result shows, and its Continue if asked for.
+void playRoundPhase1To120AndA50(Driver& d, bool clickContinue) {
     const LongStick picks[] = {LongStick::XL, LongStick::XL, LongStick::L, LongStick::L, LongStick::XL};
     for (int i = 0; i < 5; ++i) {
         d.script(roundDraw(1, picks[i], ShortStick::S));
-        if (i == 0) d.advance(2000); else d.click(NextDrawButton);
-        d.pick(picks[i] == LongStick::XL ? 3 : 6);
+        if (i == 0)
+            d.advance(kPhaseWaitMs);
+        else
+            d.click(NextDrawButton);
+        d.pick(stickOf(picks[i]));
     }
     if (clickContinue) {
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
@@ -64,30 +72,30 @@ void play120Then50(Driver& d, bool clickContinue) {
 void reach(Driver& d, At at) {
     d.start();
     switch (at) {
-    case At::Wait: d.advance(1000); break;
+    case At::Wait: d.advance(kPhaseWaitMs / 2); break;
     case At::PickAwaited:
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
-        d.advance(2000);
+        d.advance(kPhaseWaitMs);
         break;
     case At::Rise:
         d.script(roundDraw(1, LongStick::L, ShortStick::S));
-        d.advance(2000);
+        d.advance(kPhaseWaitMs);
         d.click(stick(L1));
-        d.advance(15 * 20);
+        d.advance(kRiseTickMs * (kRiseSteps / 2));  // half way up
         break;
-    case At::RoundResult: play120Then50(d, false); break;
-    case At::NextDraw: play120Then50(d, true); break;
-    case At::Bonus1Result:
+    case At::RoundResult: playRoundPhase1To120AndA50(d, false); break;
+    case At::NextDraw: playRoundPhase1To120AndA50(d, true); break;
+    case At::BonusPhase1Result:
         playRoundTo(d, 8000);
         playBonusPhase1(d, 17000);
         break;
-    case At::ExtraRoundResult:
-    case At::Bonus3Wait:
+    case At::ExtraBonusRoundResult:
+    case At::BonusPhase3Wait:
         playToBonusPhase2(d, 8000, 17000);
         d.pick(stickWithPrize(d, ExtraBonusRound));
-        if (at == At::Bonus3Wait) d.click(ExtraBonusRoundButton);
+        if (at == At::BonusPhase3Wait) d.click(ExtraBonusRoundButton);
         break;
-    case At::NextRoundButton:
+    case At::NextRoundShown:
         playToBonusPhase2(d, 8000, 15000);
         d.pick(stickWithPrize(d, ExtraPoints));
         d.advance(100);
@@ -99,17 +107,17 @@ void reach(Driver& d, At at) {
     }
 }
 
-TEST(Stop, EndsTheGameFromEveryStateWithTheFinalScore) {
+TEST(Stop, EndsTheGameFromEveryStateOfPlayWithTheFinalScore) {
     const StopCase cases[] = {
         {"round phase 1 wait", At::Wait, 0},
         {"sticks awaiting a pick", At::PickAwaited, 0},
         {"a stick rising", At::Rise, 0},
         {"a round result with Continue shown", At::RoundResult, 170},
         {"the next draw after that Continue", At::NextDraw, 170},
-        {"the bonus phase 1 result", At::Bonus1Result, 8000 + 17000},
-        {"the extra bonus round prize", At::ExtraRoundResult, 8000 + 17000},
-        {"the bonus phase 3 wait", At::Bonus3Wait, 8000 + 17000},
-        {"a next-round button", At::NextRoundButton, 8000 + 15000 + 20000},
+        {"the bonus phase 1 result", At::BonusPhase1Result, 8000 + 17000},
+        {"the extra bonus round prize", At::ExtraBonusRoundResult, 8000 + 17000},
+        {"the bonus phase 3 wait", At::BonusPhase3Wait, 8000 + 17000},
+        {"a next-round button", At::NextRoundShown, 8000 + 15000 + 20000},
         {"GAME OVER!", At::GameOver, 8000 + 17000 + 20000},
     };
     for (const StopCase& c : cases) {
@@ -127,7 +135,7 @@ TEST(Stop, EndsTheGameFromEveryStateWithTheFinalScore) {
         EXPECT_EQ(d.state().roundNumber, roundBefore);
         // Nothing of the closed game arrives afterwards.
         const std::string after = d.dump();
-        d.advance(10000);
+        d.advance(5 * kPhaseWaitMs);
         EXPECT_EQ(d.dump(), after);
         EXPECT_EQ(d.state().hiScore, c.finalScore > 10000 ? c.finalScore : 10000);
     }
@@ -137,41 +145,42 @@ TEST(Stop, DuringTheRiseDropsTheDrawUnscored) {
     Driver d;
     reach(d, At::Rise);
     const int top = d.control(stick(L1)).top();
-    ASSERT_GT(top, 480);
+    ASSERT_LT(top, kLayTop);
+    ASSERT_GT(top, kRisenTop);
     d.stop();
     EXPECT_EQ(d.control(stick(L1)).top(), top) << "the stick keeps the Top it had reached";
     EXPECT_FALSE(d.shown(ResultText));
     EXPECT_EQ(d.caption(ResultText), "");
-    // The next game starts clean: every stick hidden and enabled, laid at 4680.
+    // The next game starts clean: every stick hidden and enabled, laid at kLayTop.
     d.start();
-    for (int i = 0; i < kStickCount; ++i) EXPECT_TRUE(d.control(Stick, i).enabled());
+    for (int i = 0; i < kStickCount; ++i) EXPECT_TRUE(d.control(stick(i)).enabled()) << stickName(i);
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
-    d.advance(2000);
-    EXPECT_EQ(d.control(stick(L1)).top(), 4680);
+    d.advance(kPhaseWaitMs);
+    EXPECT_EQ(d.control(stick(L1)).top(), kLayTop);
     EXPECT_TRUE(d.click(stick(L1)));
 }
 
-TEST(Stop, AfterExtraDrawsTheNextGameStartsWithTenDraws) {
+TEST(Stop, AfterExtraDrawsTheNextGameStillStartsWithTenDraws) {
     Driver d;
     d.start();
     d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
-    d.advance(2000);
-    d.pick(0);
+    d.advance(kPhaseWaitMs);
+    d.pick(Xxl1);
     d.script(roundDraw(1, LongStick::XxlExtraDraw, ShortStick::S));
     d.click(NextDrawButton);
-    d.pick(0);
+    d.pick(Xxl1);
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
     d.click(NextDrawButton);
-    ASSERT_TRUE(d.shown(drawEntry(12)));
+    ASSERT_TRUE(d.shown(drawEntry(kRegularDraws + 2)));
     d.stop();
     EXPECT_EQ(d.state().earlierPoints, 100);
     d.start();
     EXPECT_EQ(d.state().extraDraws, 0);
-    EXPECT_FALSE(d.shown(drawEntry(11)));
-    EXPECT_FALSE(d.shown(drawEntry(12)));
+    EXPECT_FALSE(d.shown(drawEntry(kRegularDraws + 1)));
+    EXPECT_FALSE(d.shown(drawEntry(kRegularDraws + 2)));
     playRoundPhase(d, 1);  // ten draws and the phase ends
     EXPECT_EQ(d.state().phase, 1);
-    EXPECT_TRUE(d.timer(TimerName::PhaseWait2).enabled);
+    EXPECT_TRUE(d.timer(phaseWaitTimer(2)).enabled);
 }
 
 TEST(HiScore, ALowerOrNegativeFinalScoreNeverReplacesIt) {
@@ -182,11 +191,12 @@ TEST(HiScore, ALowerOrNegativeFinalScoreNeverReplacesIt) {
         int finalScore;
     };
     // Stopped with the first round result showing.
-    for (Case c : {Case{LongStick::L, ShortStick::XS, 16, -10}, Case{LongStick::XxlPlain, ShortStick::S, 0, 100}}) {
+    for (Case c : {Case{LongStick::L, ShortStick::XS, Xs1, -10}, Case{LongStick::XxlPlain, ShortStick::S, Xxl1, 100}}) {
+        SCOPED_TRACE(c.finalScore);
         Driver d;
         d.start();
         d.script(roundDraw(1, c.longStick, c.shortStick));
-        d.advance(2000);
+        d.advance(kPhaseWaitMs);
         d.pick(c.pick);
         d.stop();
         EXPECT_EQ(d.caption(FinalScore), numberText(c.finalScore));
@@ -210,7 +220,7 @@ TEST(HiScore, AnEqualFinalScoreKeepsItAndOnePointMoreReplacesIt) {
         d.start();
         EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 11000") << "the panel shows the hi-score the last close left";
         playRoundPhase(d, 1, plan);
-        for (int phase = 2; phase <= 5; ++phase) playRoundPhase(d, phase);
+        for (int phase = 2; phase <= kRoundPhaseCount; ++phase) playRoundPhase(d, phase);
         playBonusPhase1(d, 11000);
         d.stop();
         EXPECT_EQ(d.state().hiScore, expected);
@@ -221,7 +231,7 @@ TEST(HiScore, AnEqualFinalScoreKeepsItAndOnePointMoreReplacesIt) {
     EXPECT_EQ(d.caption(panelValue(PanelRow::HiScore)), " 11001");
 }
 
-TEST(GameOver, TheContinueBanksTheLastRoundAndShowsTheFinalScore) {
+TEST(GameOver, ItsContinueBanksTheLastRoundAndShowsTheFinalScoreAsStopWould) {
     Driver d;
     reach(d, At::GameOver);
     EXPECT_TRUE(d.shown(GameOverLabel));

@@ -1,7 +1,10 @@
+// The end of a round: banking it, and the buttons that lead to the next.
+
 #include <gtest/gtest.h>
 
 #include "driver/scripts.h"
 #include "driver/test_driver.h"
+#include "rules/phases.h"
 
 namespace kelvora::testing {
 namespace {
@@ -9,7 +12,7 @@ namespace {
 using enum ControlName;
 using enum BonusPrize;
 
-TEST(NextRound, Continue5BanksTheRoundAndOpensTheNextOne) {
+TEST(NextRound, TheNextRoundButtonBanksTheRoundAndOpensRoundPhase1) {
     Driver d;
     d.start();
     playToBonusPhase2(d, 12000, 11000);
@@ -28,48 +31,54 @@ TEST(NextRound, Continue5BanksTheRoundAndOpensTheNextOne) {
     EXPECT_FALSE(d.shown(NextRoundButton));
     EXPECT_FALSE(d.shown(ResultText));
     EXPECT_TRUE(d.shownSticks().empty());
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(d.shown(BonusLabel, i));
-    for (int i = 0; i <= 8; ++i) EXPECT_EQ(d.control(PhaseList, i).foreColor(), i == 1 ? kCurrentPhaseText : kButtonText);
-    for (int i = 0; i <= 11; ++i) {
-        EXPECT_EQ(d.shown(DrawList, i), i <= 9);
-        EXPECT_EQ(d.control(DrawList, i).foreColor(), i == 0 ? kCurrentDrawText : kButtonText);
+    for (int i = 0; i < arraySizeOf(BonusLabel); ++i) EXPECT_FALSE(d.shown(BonusLabel, i));
+    for (int phase = 1; phase <= kPhaseCount; ++phase)
+        EXPECT_EQ(d.control(phaseEntry(phase)).foreColor(), phase == 1 ? kCurrentPhaseText : kButtonText)
+            << "phase " << phase;
+    for (int draw = 1; draw <= kMaxDraws; ++draw) {
+        EXPECT_EQ(d.shown(drawEntry(draw)), draw <= kRegularDraws) << "draw " << draw;
+        EXPECT_EQ(d.control(drawEntry(draw)).foreColor(), draw == 1 ? kCurrentDrawText : kButtonText)
+            << "draw " << draw;
     }
     EXPECT_EQ(d.caption(PhaseTitle), "Round phase 1 : 5 sticks");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(d.shown(PrizeTable, i), i == 0);
-    EXPECT_TRUE(d.timer(TimerName::PhaseWait1).enabled);
-    // The new round plays: its first layout stands at Top 4680, enabled.
+    for (int phase = 1; phase <= kPhaseCount; ++phase) EXPECT_EQ(d.shown(prizeTable(phase)), phase == 1);
+    EXPECT_TRUE(d.timer(phaseWaitTimer(1)).enabled);
+    // The new round plays: its first layout stands at kLayTop, enabled.
     d.script(roundDraw(1, LongStick::L, ShortStick::S));
-    d.advance(2000);
+    d.advance(kPhaseWaitMs);
     for (int s : d.shownSticks()) {
-        EXPECT_EQ(d.control(Stick, s).top(), 4680);
-        EXPECT_TRUE(d.control(Stick, s).enabled());
+        EXPECT_EQ(d.control(stick(s)).top(), kLayTop) << stickName(s);
+        EXPECT_TRUE(d.control(stick(s)).enabled()) << stickName(s);
     }
 }
 
-TEST(NextRound, Continue4SpendsTheStickAndStillBanksTheWholeBonus) {
+TEST(NextRound, ARoundShortOfItsBonusResultWithNoFreeGameStickEndsTheGame) {
     Driver d;
     d.start();
     playToBonusPhase2(d, -20, 11000, {2, 0, 1, 3, 4, 5, 6});
     d.pick(stickWithPrize(d, HalfBonus));
-    ASSERT_TRUE(d.shown(GameOverButton)) << "no free-game stick: this round ends the game";
+    EXPECT_TRUE(d.shown(GameOverButton));
+    EXPECT_FALSE(d.shown(NextRoundForStickButton));
+}
 
-    Driver e;
-    e.start();
-    playToBonusPhase2(e, -20, 11000);
-    e.pick(stickWithPrize(e, ExtraBonusRound));
-    e.click(ExtraBonusRoundButton);
-    e.script(bonusOrder({0, 1, 2, 3, 4}));
-    e.advance(2000);
-    e.pick(0);  // a free-game stick
-    ASSERT_TRUE(e.shown(NextRoundForStickButton));
-    ASSERT_TRUE(e.click(NextRoundForStickButton));
-    EXPECT_EQ(e.state().freeGameSticks, 0);
-    EXPECT_EQ(e.caption(panelValue(PanelRow::FreeGameSticks)), " 0");
-    EXPECT_EQ(e.state().earlierPoints, -20 + 11000);
-    EXPECT_EQ(e.caption(panelValue(PanelRow::EarlierPoints)), " 10980");
-    EXPECT_FALSE(e.shown(phaseEntry(8))) << "the extra phase is hidden again";
-    EXPECT_EQ(e.control(phaseEntry(8)).foreColor(), kButtonText);
-    EXPECT_EQ(e.state().roundNumber, 2);
+TEST(NextRound, TheFreeGameStickButtonSpendsAStickAndStillBanksTheWholeBonus) {
+    Driver d;
+    d.start();
+    playToBonusPhase2(d, -20, 11000);
+    d.pick(stickWithPrize(d, ExtraBonusRound));
+    d.click(ExtraBonusRoundButton);
+    d.script(bonusOrder({0, 1, 2, 3, 4}));
+    d.advance(kPhaseWaitMs);
+    d.pick(Xxl1);  // "Free game - stick"
+    ASSERT_TRUE(d.shown(NextRoundForStickButton));
+    ASSERT_TRUE(d.click(NextRoundForStickButton));
+    EXPECT_EQ(d.state().freeGameSticks, 0);
+    EXPECT_EQ(d.caption(panelValue(PanelRow::FreeGameSticks)), " 0");
+    EXPECT_EQ(d.state().earlierPoints, -20 + 11000);
+    EXPECT_EQ(d.caption(panelValue(PanelRow::EarlierPoints)), " 10980");
+    EXPECT_FALSE(d.shown(phaseEntry(kBonusPhase3))) << "the extra phase is hidden again";
+    EXPECT_EQ(d.control(phaseEntry(kBonusPhase3)).foreColor(), kButtonText);
+    EXPECT_EQ(d.state().roundNumber, 2);
 }
 
 TEST(NextRound, AHalvedBonusIsBankedAtItsHalvedValue) {

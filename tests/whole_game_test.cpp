@@ -1,3 +1,6 @@
+// A whole game through the driver: three rounds, each banked, to "GAME
+// OVER!" and back to the title screen, and a new game after it.
+
 #include <gtest/gtest.h>
 
 #include "driver/scripts.h"
@@ -9,7 +12,7 @@ namespace {
 using enum ControlName;
 using enum BonusPrize;
 
-TEST(WholeGame, ThreeRoundsFromStartToGameOverAndTheTitleScreen) {
+TEST(WholeGame, ThreeRoundsFromStartThroughGameOverBackToTheTitleScreen) {
     Driver d;
     d.advance(12345);
     d.start();

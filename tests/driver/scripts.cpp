@@ -2,27 +2,47 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/bonus_prizes.h"
+#include "rules/phases.h"
 #include "rules/round_layout.h"
 #include "screen/window_definition.h"
 
 namespace kelvora::testing {
 
+namespace {
+
+// Two equal rollBelow(15) lay an "XXL" and a roll for its kind; two that
+// differ, and a rollBelow(5), lay an "XL" for 0 and an "L" otherwise.
+std::vector<Roll> longStickRolls(LongStick s) {
+    auto xxl = [](XxlKind kind) {
+        return std::vector<Roll>{{15, 7}, {15, 7}, {kXxlKindCount, static_cast<int>(kind)}};
+    };
+    switch (s) {
+    case LongStick::XxlPlain: return xxl(XxlKind::Plain);
+    case LongStick::XxlRoundScore: return xxl(XxlKind::RoundScore);
+    case LongStick::XxlExtraDraw: return xxl(XxlKind::ExtraDraw);
+    case LongStick::XL: return {{15, 2}, {15, 9}, {5, 0}};
+    case LongStick::L: return {{15, 2}, {15, 9}, {5, 3}};
+    }
+    return {};
+}
+
+// In round phases with fillers every other slot holds an "M", so an "S" draw
+// has one to pick; in the two-stick phases the short stick must be made "M".
+bool hasFillers(int phase) { return kRoundPhaseSlots[phase - 1] > 2; }
+
+}  // namespace
+
 std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStick, int longSlot, int shortSlot) {
     const int n = kRoundPhaseSlots[phase - 1];
     std::vector<Roll> rolls{{n, longSlot}, {n, shortSlot}};
-    switch (longStick) {
-    case LongStick::XxlPlain: rolls.insert(rolls.end(), {{15, 7}, {15, 7}, {3, 0}}); break;
-    case LongStick::XxlRoundScore: rolls.insert(rolls.end(), {{15, 7}, {15, 7}, {3, 1}}); break;
-    case LongStick::XxlExtraDraw: rolls.insert(rolls.end(), {{15, 7}, {15, 7}, {3, 2}}); break;
-    case LongStick::XL: rolls.insert(rolls.end(), {{15, 2}, {15, 9}, {5, 0}}); break;
-    case LongStick::L: rolls.insert(rolls.end(), {{15, 2}, {15, 9}, {5, 3}}); break;
-    }
+    rolls = rolls + longStickRolls(longStick);
+    // Two equal rollBelow(20) lay an "XS", two that differ an "S".
     if (shortStick == ShortStick::XS)
-        rolls.insert(rolls.end(), {{20, 11}, {20, 11}});
+        rolls = rolls + std::vector<Roll>{{20, 11}, {20, 11}};
     else
-        rolls.insert(rolls.end(), {{20, 4}, {20, 5}});
-    if (phase >= 4) rolls.push_back({5, shortStick == ShortStick::M ? 2 : 0});
+        rolls = rolls + std::vector<Roll>{{20, 4}, {20, 5}};
+    // The two-stick phases' size roll: anything but 0 makes the "S" an "M".
+    if (!hasFillers(phase)) rolls.push_back({5, shortStick == ShortStick::M ? 2 : 0});
     return rolls;
 }
 
@@ -55,13 +75,11 @@ std::vector<Roll> operator+(std::vector<Roll> a, const std::vector<Roll>& b) {
 }
 
 void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan) {
-    // A pick of an "M" stick pays nothing: in round phases 1 to 3 a filler,
-    // in 4 and 5 the short stick made "M".
     auto quiet = [&] {
-        return phase <= 3 ? roundDraw(phase, LongStick::L, ShortStick::S, 0, 1)
-                          : roundDraw(phase, LongStick::L, ShortStick::M, 0, 1);
+        return roundDraw(phase, LongStick::L, hasFillers(phase) ? ShortStick::S : ShortStick::M, 0, 1);
     };
-    ASSERT_TRUE(d.timer(phaseWaitTimer(phase)).enabled) << "phase " << phase << " is not waiting";
+    ASSERT_TRUE(d.timer(phaseWaitTimer(phase)).enabled) << "round phase " << phase << " is not waiting";
+    // Scripts the draw and gives the stick to pick in it.
     auto scriptDraw = [&](int draw) {
         for (const PlannedDraw& p : plan) {
             if (p.draw != draw) continue;
@@ -135,10 +153,17 @@ void playRoundTo(Driver& d, int roundScore) {
     ASSERT_EQ(d.state().roundScore, roundScore);
 }
 
+int bonusPhase1StickOf(int amount) {
+    for (const BonusAmount& row : kBonusPhase1Amounts)
+        if (row.amount == amount) return row.stick;
+    ADD_FAILURE() << "no bonus phase 1 amount of " << amount;
+    return Xxl1;
+}
+
 void playBonusPhase1(Driver& d, int amount) {
     d.script(bonusOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     d.advance(kPhaseWaitMs);
-    d.pick(kBonusPhase1Amounts[amount / 1000 - 11].stick);
+    d.pick(bonusPhase1StickOf(amount));
     ASSERT_EQ(d.state().bonusResult, amount);
 }
 
@@ -159,7 +184,7 @@ void playToBonusPhase2(Driver& d, int roundScore, int amount, std::vector<int> o
 int stickWithPrize(const Driver& d, BonusPrize prize) {
     for (int s : d.shownSticks())
         if (d.state().stickPrize[s] == prize) return s;
-    ADD_FAILURE() << "no stick carries prize " << static_cast<int>(prize);
+    ADD_FAILURE() << "no stick carries \"" << bonusPhase2Prize(prize).text << '"';
     return 0;
 }
 

@@ -7,18 +7,24 @@
 #include <vector>
 
 #include "driver/test_driver.h"
+#include "rules/bonus_prizes.h"
+#include "rules/phases.h"
 
 namespace kelvora::testing {
 
+// The long stick of a round-phase draw, with the kind of an "XXL" one.
 enum class LongStick { XxlPlain, XxlRoundScore, XxlExtraDraw, XL, L };
-enum class ShortStick { XS, S, M };  // "M" only in round phases 4 and 5
+// The short stick; "M" only in round phases 4 and 5, where a size roll can
+// make the "S" an "M".
+enum class ShortStick { XS, S, M };
 
 // The rolls of one round-phase draw with the long stick in longSlot and the
 // short stick in shortSlot (which must differ).
 std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStick, int longSlot = 0,
                             int shortSlot = 1);
 
-// The stick index that roundDraw lays for each role.
+// The stick that roundDraw lays for each role: Xxl1, Xl1 or L1 for the
+// long stick, Xs1, S1 or M1 for the short one.
 int stickOf(LongStick s);
 int stickOf(ShortStick s);
 
@@ -28,12 +34,11 @@ std::vector<Roll> bonusOrder(const std::vector<int>& order);
 // Concatenation, for scripts built from pieces.
 std::vector<Roll> operator+(std::vector<Roll> a, const std::vector<Roll>& b);
 
-// Plays a whole round phase of ten draws in which every pick is an "M"
-// stick (no points) except those the plan names, from its wait to its last
-// Continue. The plan maps draw number (1-based) to the draw to lay and the
-// stick to pick.
+// Plays a whole round phase from its wait to its last Continue. Every pick
+// is of an "M" stick, which pays nothing, except in the draws the plan
+// names: there the plan gives the draw to lay and which stick to pick.
 struct PlannedDraw {
-    int draw;
+    int draw;  // 1 to 10, then 11 and 12 for extra draws
     LongStick longStick;
     ShortStick shortStick;
     bool pickLong;  // else the short stick
@@ -44,7 +49,7 @@ void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan =
 std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick);
 std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick);
 
-// Plays round phases 1 to 5 with nothing but plain draws; the round score
+// Plays round phases 1 to 5 with nothing but "M" picks; the round score
 // stays as it was. Ends with the bonus phase 1 wait running.
 void playQuietRoundPhases(Driver& d);
 
@@ -52,11 +57,14 @@ void playQuietRoundPhases(Driver& d);
 // chosen scores: 0, -20, 6000, 8000, 12000, 15000 or 24000.
 void playRoundTo(Driver& d, int roundScore);
 
+// The bonus phase 1 stick that carries an amount (11000 to 20000).
+int bonusPhase1StickOf(int amount);
+
 // From the bonus phase 1 wait: lays the ten amounts in rising order from the
 // left and picks the stick of the given amount.
 void playBonusPhase1(Driver& d, int amount);
 // From the bonus phase 1 result: Continue, then the bonus phase 2 layout of
-// the given prize order (identity when empty).
+// the given prize order (in the order of BonusPrize when empty).
 void openBonusPhase2(Driver& d, std::vector<int> order = {});
 // Plays the round phases to the given score, bonus phase 1 to the given
 // amount, and opens bonus phase 2 with the given prize order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace kelvora::testing {
@@ -11,13 +12,13 @@ int ScriptedSource::rollBelow(int n) {
     if (script_.empty()) {
         ADD_FAILURE() << "the game asked for rollBelow(" << n << ") after the script ran out (" << used_
                       << " rolls used)";
-        throw ScriptExhausted("roll script exhausted");
+        throw OffScript("roll script ran out");
     }
     const Roll roll = script_.front();
     if (roll.n != n) {
         ADD_FAILURE() << "roll " << used_ + 1 << ": the game asked for rollBelow(" << n
                       << ") where the script has rollBelow(" << roll.n << ")";
-        throw ScriptExhausted("roll script out of step");
+        throw OffScript("roll script out of step");
     }
     script_.pop_front();
     ++used_;
@@ -26,7 +27,15 @@ int ScriptedSource::rollBelow(int n) {
 
 double ScriptedSource::next() {
     ADD_FAILURE() << "the game drew a bare number instead of a rollBelow";
-    throw ScriptExhausted("bare draw from a scripted source");
+    throw OffScript("bare number from a scripted source");
+}
+
+std::string_view stickName(int stick) {
+    static constexpr std::array<std::string_view, kStickCount> kNames{
+        "Xxl1", "Xxl2", "Xxl3", "Xl1", "Xl2", "Xl3", "L1", "L2", "L3",
+        "M1",   "M2",   "M3",   "M4",  "S1",  "S2",  "S3", "Xs1", "Xs2"};
+    static_assert(kNames.back() == "Xs2" && Xs2 + 1 == kStickCount, "one name per table stick");
+    return stick >= 0 && stick < kStickCount ? kNames[stick] : "no stick";
 }
 
 Driver::Driver() {
@@ -52,9 +61,14 @@ std::vector<int> Driver::shownSticks() const {
 }
 
 void Driver::pick(int index) {
-    ASSERT_TRUE(click(stick(index))) << "stick " << index << " could not be clicked";
-    // However long a rise takes, it ends with the pick scored.
-    while (timer(TimerName::Rise).enabled) advance(timer(TimerName::Rise).due - now());
+    ASSERT_TRUE(click(stick(index))) << "stick " << stickName(index) << " could not be clicked";
+    // A rise moves its stick at least one twip a tick, so it cannot take
+    // more ticks than this, whatever its step.
+    constexpr int kLongestRise = kLayTop - kRisenTop + 1;
+    for (int tick = 0; timer(TimerName::Rise).enabled; ++tick) {
+        ASSERT_LT(tick, kLongestRise) << "the rise of " << stickName(index) << " never ends";
+        advance(timer(TimerName::Rise).due - now());
+    }
 }
 
 std::string Driver::dump() const {
@@ -62,7 +76,10 @@ std::string Driver::dump() const {
     for (const Control& c : game_->screen().controls()) {
         if (!c.visible()) continue;
         out << nameOf(c.ref.name);
-        if (ScreenModel::arraySize(c.ref.name) > 1) out << '(' << c.ref.index << ')';
+        if (c.ref.name == ControlName::Stick)
+            out << '(' << stickName(c.ref.index) << ')';
+        else if (ScreenModel::arraySize(c.ref.name) > 1)
+            out << '(' << c.ref.index << ')';
         out << ' ' << c.left() << ',' << c.top();
         if (c.kind == ControlKind::Label) {
             out << " \"" << c.caption() << '"';

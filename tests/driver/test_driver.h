@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow/game.h"
@@ -23,7 +24,10 @@ struct Roll {
     int k;
 };
 
-struct ScriptExhausted : std::runtime_error {
+// Thrown when the game leaves its script: asks for a roll the script does
+// not hold, for another range than scripted, or for a bare number. The test
+// has already failed by then; the throw only stops the game going on.
+struct OffScript : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -54,6 +58,9 @@ private:
     std::uint64_t idleNumbers_ = 0;
 };
 
+// The name of a table stick as the rules spell it: "Xxl1" to "Xs2".
+std::string_view stickName(int stick);
+
 class Driver {
 public:
     // A game whose chance is scripted by the test.
@@ -65,6 +72,7 @@ public:
     const Game& game() const { return *game_; }
     EventSource& events() { return *events_; }
     const EventSource& events() const { return *events_; }
+    // The scripted chance; only for a driver built without a generator.
     ScriptedSource& rolls() { return *scripted_; }
     void script(std::initializer_list<Roll> rolls) { scripted_->add(rolls); }
     void script(const std::vector<Roll>& rolls) { scripted_->add(rolls); }
@@ -98,10 +106,13 @@ public:
     // The indices of the shown sticks, left to right.
     std::vector<int> shownSticks() const;
     // Shown controls with their places and captions, one per line, in the
-    // order of the window's definition.
+    // order of the window's definition. Table sticks go by their names,
+    // other control arrays by index; a label in the current phase's or
+    // draw's colour says "cyan" or "yellow", a disabled picture "disabled".
     std::string dump() const;
 
-    // Plays a pick: clicks the stick and lets it rise until it is scored.
+    // Plays a pick: clicks the stick and lets it rise until it is scored,
+    // however long the rise takes.
     void pick(int stick);
 
 private:

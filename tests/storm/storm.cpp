@@ -1,6 +1,7 @@
 #include "storm/storm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -8,6 +9,8 @@
 
 #include "driver/test_driver.h"
 #include "rules/number_text.h"
+#include "rules/phases.h"
+#include "screen/places.h"
 
 namespace kelvora::testing {
 
@@ -16,6 +19,12 @@ namespace {
 using enum ControlName;
 
 constexpr ControlName kButtons[] = {NextDrawButton, NextBonusPhaseButton, ExtraBonusRoundButton, NextRoundForStickButton, NextRoundButton, GameOverButton};
+
+// Which buttons showed before an event.
+struct ButtonsShown {
+    std::array<bool, kControlNameCount> shown{};
+    bool operator()(ControlName button) const { return shown[static_cast<int>(button)]; }
+};
 
 enum class Action { Stop, Start, F2, Exit, Close, PointClick, ControlClick, AccessKey, Advance, Progress };
 
@@ -78,14 +87,14 @@ private:
         const bool inGame = d.menuItem(MenuName::Stop).enabled;
         const bool resultShown = d.shown(ResultText);
         const double drawPoints = d.state().drawPoints;
-        bool buttonShown[6];
-        for (int i = 0; i < 6; ++i) buttonShown[i] = d.shown(kButtons[i]);
+        ButtonsShown buttonsShown;
+        for (ControlName b : kButtons) buttonsShown.shown[static_cast<int>(b)] = d.shown(b);
 
         perform(action);
         if (d.ended()) return;
         report_.deepestRound = std::max(report_.deepestRound, d.state().roundNumber);
         if (options_.checkInvariants) {
-            follow(action, inGame, resultShown, drawPoints, buttonShown);
+            follow(action, inGame, resultShown, drawPoints, buttonsShown);
             check();
         }
     }
@@ -109,7 +118,12 @@ private:
         }
         case Action::AccessKey: d.accessKey(static_cast<char>('A' + roll(26))); break;
         case Action::Advance: {
-            constexpr std::int64_t kSpans[] = {1, 2, 14, 15, 16, 30, 539, 540, 1999, 2000, 2001, 5000, 3600000};
+            // Spans about a rise tick, a whole rise and a phase's wait.
+            constexpr std::int64_t kRiseMs = (kRiseSteps + 1) * kRiseTickMs;
+            constexpr std::int64_t kSpans[] = {1,           kIdleTickMs,      kRiseTickMs - 1,  kRiseTickMs,
+                                               kRiseTickMs + 1, 2 * kRiseTickMs, kRiseMs - 1,  kRiseMs,
+                                               kPhaseWaitMs - 1, kPhaseWaitMs,   kPhaseWaitMs + 1, 5000,
+                                               3600000};
             d.advance(roll(3) == 0 ? static_cast<std::int64_t>(roll(3000)) : kSpans[roll(std::size(kSpans))]);
             break;
         }
@@ -127,9 +141,9 @@ private:
             }
         std::vector<int> clickable;
         for (int s : d.shownSticks())
-            if (d.control(Stick, s).enabled()) clickable.push_back(s);
+            if (d.control(stick(s)).enabled()) clickable.push_back(s);
         if (!clickable.empty()) {
-            d.click(Stick, clickable[roll(clickable.size())]);
+            d.click(stick(clickable[roll(clickable.size())]));
             return;
         }
         if (const auto due = d.events().nextDue()) {
@@ -140,7 +154,7 @@ private:
     }
 
     // Updates the ledger from what the last event showed.
-    void follow(Action action, bool wasInGame, bool resultWasShown, double drawPoints, const bool* buttonWasShown) {
+    void follow(Action action, bool wasInGame, bool resultWasShown, double drawPoints, const ButtonsShown& before) {
         Driver& d = *driver_;
         const bool inGame = d.menuItem(MenuName::Stop).enabled;
         if (!wasInGame && inGame) {
@@ -150,7 +164,7 @@ private:
         if (wasInGame && !inGame) {
             // A close: Stop counts the open draw, the game-over Continue banks.
             if (action == Action::Stop) {
-                if (buttonWasShown[0]) ledger_.round += drawPoints;
+                if (before(NextDrawButton)) ledger_.round += drawPoints;
             }
             ledger_.bankRound();
             ++report_.gamesClosed;
@@ -162,8 +176,9 @@ private:
         }
         if (!inGame) return;
         if (action != Action::Stop) {
-            if (buttonWasShown[0] && !d.shown(NextDrawButton)) ledger_.round += drawPoints;
-            if ((buttonWasShown[3] && !d.shown(NextRoundForStickButton)) || (buttonWasShown[4] && !d.shown(NextRoundButton))) {
+            if (before(NextDrawButton) && !d.shown(NextDrawButton)) ledger_.round += drawPoints;
+            if ((before(NextRoundForStickButton) && !d.shown(NextRoundForStickButton)) ||
+                (before(NextRoundButton) && !d.shown(NextRoundButton))) {
                 ledger_.bankRound();
                 ++report_.roundsBanked;
             }
@@ -175,14 +190,14 @@ private:
         Driver& d = *driver_;
         const std::string& text = d.caption(ResultText);
         switch (d.state().phase) {
-        case 6: ledger_.bonus = std::stoi(text.substr(0, 2)) * 1000.0; break;
-        case 7:
+        case kBonusPhase1: ledger_.bonus = std::stoi(text.substr(0, 2)) * 1000.0; break;
+        case kBonusPhase2:
             if (text == "Double bonus") ledger_.bonus *= 2;
             if (text == "Half bonus") ledger_.bonus /= 2;
             if (text == "Round score x 2") ledger_.round *= 2;
             if (text == "20 000 extra points") ledger_.extra = 20000;
             break;
-        case 8:
+        case kBonusPhase3:
             ++report_.bonusPhase3Draws;
             if (text != "Free game - stick") ledger_.extra = std::stoi(text.substr(0, text.find(" 000"))) * 1000.0;
             break;
@@ -208,10 +223,10 @@ private:
         const Driver& d = *driver_;
         const GameState& s = d.state();
         const ScreenModel& screen = d.game().screen();
-        expect(s.phase >= 0 && s.phase <= 8, "phase range");
-        expect(s.draw >= 0 && s.draw <= 12, "draw range");
-        expect(s.extraDraws >= 0 && s.extraDraws <= 2, "extraDraws range");
-        expect(static_cast<int>(s.xxlKind) >= 0 && static_cast<int>(s.xxlKind) <= 2, "xxlKind range");
+        expect(s.phase >= 0 && s.phase <= kPhaseCount, "phase range");
+        expect(s.draw >= 0 && s.draw <= kMaxDraws, "draw range");
+        expect(s.extraDraws >= 0 && s.extraDraws <= kMaxExtraDraws, "extraDraws range");
+        expect(static_cast<int>(s.xxlKind) >= 0 && static_cast<int>(s.xxlKind) < kXxlKindCount, "xxlKind range");
         expect(s.pickedStick >= 0 && s.pickedStick < kStickCount, "pickedStick range");
         expect(s.freeGameSticks >= 0, "freeGameSticks range");
         expect(s.roundNumber >= 0, "roundNumber range");
@@ -230,29 +245,29 @@ private:
         for (ControlName b : kButtons) buttons += d.shown(b);
         expect(buttons <= 1, "at most one Continue button");
         int tables = 0;
-        for (int i = 0; i < 8; ++i) tables += d.shown(PrizeTable, i);
+        for (int phase = 1; phase <= kPhaseCount; ++phase) tables += d.shown(prizeTable(phase));
         expect(tables <= 1, "at most one prize table");
         int phaseTimers = 0;
-        for (int t = 0; t < 8; ++t) phaseTimers += d.timer(static_cast<TimerName>(t)).enabled;
+        for (int phase = 1; phase <= kPhaseCount; ++phase) phaseTimers += d.timer(phaseWaitTimer(phase)).enabled;
         expect(phaseTimers <= 1, "at most one phase timer");
         const bool rising = d.timer(TimerName::Rise).enabled;
         if (rising) {
             expect(buttons == 0 && phaseTimers == 0, "the rise timer runs only during a rise");
             for (int i = 0; i < kStickCount; ++i)
-                expect(!d.control(Stick, i).enabled(), "every stick disabled during a rise");
+                expect(!d.control(stick(i)).enabled(), "every stick disabled during a rise");
         }
 
         const bool inGame = d.menuItem(MenuName::Stop).enabled;
         expect(inGame != d.menuItem(MenuName::Start).enabled, "exactly one of Start and Stop enabled");
         bool clickableStick = false;
         for (int i = 0; i < kStickCount && !clickableStick; ++i) {
-            const Control& c = d.control(Stick, i);
-            clickableStick = c.visible() && c.enabled() && screen.controlAt(c.left() + 187, c.top() + 7) == ControlRef{Stick, i};
+            const Control& c = d.control(stick(i));
+            clickableStick = c.visible() && c.enabled() && screen.controlAt(c.left() + c.width / 2, c.top() + 7) == stick(i);
         }
         if (inGame) {
             int cyan = 0, yellow = 0;
-            for (int i = 0; i <= 8; ++i) cyan += d.control(PhaseList, i).foreColor() == kCurrentPhaseText;
-            for (int i = 0; i <= 11; ++i) yellow += d.control(DrawList, i).foreColor() == kCurrentDrawText;
+            for (int phase = 1; phase <= kPhaseCount; ++phase) cyan += d.control(phaseEntry(phase)).foreColor() == kCurrentPhaseText;
+            for (int draw = 1; draw <= kMaxDraws; ++draw) yellow += d.control(drawEntry(draw)).foreColor() == kCurrentDrawText;
             expect(cyan == 1, "exactly one phase highlighted");
             if (d.shown(drawEntry(1))) expect(yellow == 1, "exactly one draw highlighted");
             expect(phaseTimers + rising + buttons + clickableStick >= 1, "a way on");
@@ -262,7 +277,7 @@ private:
             expect(s.earlierPoints == ledger_.banked, "banked points differ from the ledger");
         } else {
             expect(phaseTimers == 0 && !rising && buttons == 0 && !clickableStick, "the title screen is still");
-            expect(d.shown(TitleTile, 0) && d.control(TitleTile, 0).top() == 2740, "title row");
+            expect(d.shown(TitleTile, 0) && d.control(TitleTile, 0).top() == kTitleRowTop, "title row");
         }
     }
 

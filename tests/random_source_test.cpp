@@ -1,37 +1,18 @@
+// The game's source of chance: rollBelow on any source, and the program's
+// 64-bit generator. What the generator lays on the table is pinned by the
+// golden tests (golden_test.cpp).
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+#include <vector>
 
-#include "driver/test_driver.h"
-#include "rules/number_text.h"
 #include "rules/random_source.h"
 
 namespace kelvora {
 namespace {
 
-TEST(Numbertext, WritesEveryWholeValueAsPlainDigits) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, " 0"},
-        {-0.0, " 0"},
-        {1, " 1"},
-        {-1, "-1"},
-        {10000, " 10000"},
-        {5500, " 5500"},
-        {40000, " 40000"},
-        {-14, "-14"},
-        {9007199254740992.0, " 9007199254740992"},
-        {1e20, " 100000000000000000000"},
-        {-1e16, "-10000000000000000"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
-}
-
-// A source that returns the numbers it is given.
+// A source that always gives the number it was made with.
 class FixedSource final : public RandomSource {
 public:
     explicit FixedSource(double r) : r_(r) {}
@@ -42,7 +23,7 @@ private:
     double r_;
 };
 
-TEST(Rollbelow, TakesTheWholePartAndNeverReachesN) {
+TEST(RollBelow, TakesTheWholePartOfNTimesTheNumberAndNeverReachesN) {
     const double justBelowOne = std::nextafter(1.0, 0.0);
     struct Case {
         int n;
@@ -61,7 +42,7 @@ TEST(Rollbelow, TakesTheWholePartAndNeverReachesN) {
     }
 }
 
-TEST(LcgSource, NumbersLieInTheUnitIntervalAndJumpingMatchesStepping) {
+TEST(LcgSource, NumbersLieInTheUnitIntervalAndJumpingAheadLandsWhereSteppingDoes) {
     LcgSource stepped, jumped;
     for (int i = 0; i < 1000; ++i) {
         const double r = stepped.next();
@@ -81,6 +62,17 @@ TEST(LcgSource, NumbersLieInTheUnitIntervalAndJumpingMatchesStepping) {
     }
 }
 
+TEST(LcgSource, IdleRollsUseUpKNumbersAndGiveTheLastOnesRoll) {
+    for (std::uint64_t k : {1ULL, 2ULL, 500ULL}) {
+        LcgSource idle, stepped;
+        const int roll = idle.idleRolls(k, 10);
+        double last = 0;
+        for (std::uint64_t i = 0; i < k; ++i) last = stepped.next();
+        EXPECT_EQ(roll, static_cast<int>(10 * last)) << k;
+        EXPECT_EQ(idle.state(), stepped.state()) << k;
+    }
+}
+
 TEST(LcgSource, EveryRollIsReachedWithRoughlyEqualChance) {
     LcgSource source;
     for (int n : {2, 3, 4, 5, 7, 10, 15, 20}) {
@@ -92,8 +84,12 @@ TEST(LcgSource, EveryRollIsReachedWithRoughlyEqualChance) {
 }
 
 TEST(LcgSource, StartsFromTheSameStateAtEveryProgramStart) {
-    LcgSource a, b;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
+    // The program never seeds it: these are the first numbers of every run.
+    LcgSource source;
+    EXPECT_EQ(source.next(), 0x1.3d994d9f41cdep-1);
+    EXPECT_EQ(source.next(), 0x1.9c438aa50f39p-3);
+    EXPECT_EQ(source.next(), 0x1.da1541cfc76e6p-2);
+    EXPECT_EQ(source.state(), 0x76855073f1db9daeULL);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// Event storms of random input over many seeds (storm/storm.h).
+
 #include <gtest/gtest.h>
 
 #include "storm/storm.h"
