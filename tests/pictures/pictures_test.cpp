@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include "rules/prize_table_pictures.h"
 #include "screen/screen_model.h"
 
 namespace {
@@ -49,17 +50,17 @@ TEST(Pictures, EveryBitmapHasItsSize) {
     };
     const Case cases[] = {
         {"stick-xxl", 25, 338}, {"stick-xl", 25, 283},       {"stick-l", 25, 227},       {"stick-m", 25, 171},
-        {"stick-s", 25, 123},   {"stick-xs", 25, 75},        {"hidebar-plain", 329, 40}, {"hidebar-ask", 329, 40},
-        {"chance-heading", 313, 79}, {"credit-copyr", 137, 25}, {"credit-vesk", 137, 33}, {"credit-written", 201, 25},
-        {"credit-nuro", 201, 25}, {"icon-32", 32, 32},        {"icon-16", 16, 16},
+        {"stick-s", 25, 123},   {"stick-xs", 25, 75},        {"hide-bar-plain", 329, 40}, {"hide-bar-asking", 329, 40},
+        {"prize-table-heading", 313, 79}, {"credit-copyright", 137, 25}, {"credit-name", 137, 33},
+        {"credit-authors", 201, 25}, {"credit-motto", 201, 25}, {"icon-32", 32, 32}, {"icon-16", 16, 16},
     };
     for (const Case& c : cases) {
         const QImage image = load(c.name);
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.name;
     }
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(load(QString("chance-%1").arg(i)).size(), QSize(313, 229)) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(load(QString("prize-table-%1").arg(i)).size(), QSize(313, 229)) << i;
     for (int i = 0; i < 17; ++i)
-        EXPECT_EQ(load(QString("tile-%1").arg(i, 2, 10, QChar('0'))).size(), QSize(33, 33)) << i;
+        EXPECT_EQ(load(QString("title-tile-%1").arg(i, 2, 10, QChar('0'))).size(), QSize(33, 33)) << i;
 }
 
 TEST(Pictures, SticksShareTheirTopAndHaveABodyInColumns8To16) {
@@ -83,35 +84,41 @@ TEST(Pictures, SticksShareTheirTopAndHaveABodyInColumns8To16) {
 }
 
 TEST(Pictures, BarsHeadingAndPrizeTablesPlaceTheirText) {
-    const QImage plain = load("hidebar-plain");
+    const QImage plain = load("hide-bar-plain");
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 329; ++x) ASSERT_EQ(plain.pixelColor(x, y), kGreen);
-    const auto ask = inkRows(load("hidebar-ask"), 40);
+    const auto ask = inkRows(load("hide-bar-asking"), 40);
     EXPECT_GE(ask.first, 12);
     EXPECT_LE(ask.second, 21);
-    const auto heading = inkRows(load("chance-heading"), 79);
+    const auto heading = inkRows(load("prize-table-heading"), 79);
     EXPECT_GE(heading.first, 12);
     EXPECT_LE(heading.second, 26);
-    struct Table {
-        int index, pitch, lines;
-    };
-    for (Table t : {Table{0, 32, 6}, Table{4, 32, 6}, Table{5, 22, 10}, Table{6, 24, 7}, Table{7, 24, 5}}) {
-        const QImage table = load(QString("chance-%1").arg(t.index));
-        EXPECT_EQ(inkRows(table, 229).first, 10) << t.index;
-        EXPECT_LE(inkRows(table, 229).second, 224) << "only 225 rows show: " << t.index;
+    // The committed prize tables were drawn from the lines and pitches the
+    // rules give them: a change there without a new drawing shows here.
+    for (std::size_t i = 0; i < kelvora::kPrizeTablePictures.size(); ++i) {
+        const kelvora::PrizeTablePicture& picture = kelvora::kPrizeTablePictures[i];
+        SCOPED_TRACE(::testing::Message() << "prize-table-" << i);
+        const QImage table = load(QString("prize-table-%1").arg(i));
+        EXPECT_EQ(inkRows(table, 229).first, 10);
+        EXPECT_LE(inkRows(table, 229).second, 224) << "only 225 rows show";
         // Each line begins at its pitch: ink on its first row, none just above.
-        for (int line = 0; line < t.lines; ++line) {
-            const int top = 10 + line * t.pitch;
-            const QImage row = table.copy(0, top - 2, 313, 2);
-            EXPECT_EQ(inkRows(row, 2).first, -1) << t.index << " line " << line;
-            EXPECT_EQ(inkRows(table.copy(0, top, 313, 1), 1).first, 0) << t.index << " line " << line;
+        for (int line = 0; line < picture.lineCount; ++line) {
+            const int top = 10 + line * picture.linePitch;
+            EXPECT_EQ(inkRows(table.copy(0, top - 2, 313, 2), 2).first, -1) << "above line " << line;
+            EXPECT_EQ(inkRows(table.copy(0, top, 313, 1), 1).first, 0) << "line " << line;
+        }
+        // And no line below the last.
+        const int belowLast = 10 + picture.lineCount * picture.linePitch;
+        if (belowLast < 229) {
+            EXPECT_EQ(inkRows(table.copy(0, belowLast, 313, 229 - belowLast), 229 - belowLast).first, -1)
+                << "ink below the last line";
         }
     }
 }
 
 TEST(Pictures, TilesAreYellowLettersTwentyPixelsTall) {
     for (int i = 0; i < 17; ++i) {
-        const QImage tile = load(QString("tile-%1").arg(i, 2, 10, QChar('0')));
+        const QImage tile = load(QString("title-tile-%1").arg(i, 2, 10, QChar('0')));
         int first = -1, last = -1;
         for (int y = 0; y < 33; ++y)
             for (int x = 0; x < 33; ++x)
