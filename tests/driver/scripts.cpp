@@ -118,10 +118,6 @@ std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick) {
     return plan;
 }
 
-void playQuietRoundPhases(Driver& d) {
-    for (int phase = 1; phase <= kRoundPhaseCount; ++phase) playRoundPhase(d, phase);
-}
-
 void playRoundTo(Driver& d, int roundScore) {
     // 100 points per plain "XXL" in round phases 2 to 4 make 3000 or 2000,
     // doubled by "L" picks in round phase 5.

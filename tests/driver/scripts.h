@@ -49,10 +49,6 @@ void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan =
 std::vector<PlannedDraw> repeatDraws(int count, LongStick longStick);
 std::vector<PlannedDraw> repeatShortDraws(int count, ShortStick shortStick);
 
-// Plays round phases 1 to 5 with nothing but "M" picks; the round score
-// stays as it was. Ends with the bonus phase 1 wait running.
-void playQuietRoundPhases(Driver& d);
-
 // Plays round phases 1 to 5 so that the round ends with one of a few
 // chosen scores: 0, -20, 6000, 8000, 12000, 15000 or 24000.
 void playRoundTo(Driver& d, int roundScore);
