@@ -63,7 +63,11 @@ inline constexpr std::array<BonusPhase2Prize, kBonusPhase2Outcomes> kBonusPhase2
     {BonusPrize::ExtraBonusRound, "Extra bonus round"},
     {BonusPrize::DoubleRoundScore, "Round score x 2"},
 }};
-static_assert(kBonusPhase2Prizes.back().prize == BonusPrize::DoubleRoundScore);
+static_assert([] {
+    for (int p = 0; p < kBonusPhase2Outcomes; ++p)
+        if (static_cast<int>(kBonusPhase2Prizes[p].prize) != p) return false;
+    return true;
+}(), "row p is the prize whose code is p");
 
 constexpr const BonusPhase2Prize& bonusPhase2Prize(BonusPrize prize) {
     return kBonusPhase2Prizes[static_cast<int>(prize)];

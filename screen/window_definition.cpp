@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "rules/phases.h"
 #include "rules/sticks.h"
 #include "screen/places.h"
 
@@ -15,7 +16,7 @@ constexpr std::array<std::string_view, 17> kTilePictures{
     "title-tile-00", "title-tile-01", "title-tile-02", "title-tile-03", "title-tile-04", "title-tile-05",
     "title-tile-06", "title-tile-07", "title-tile-08", "title-tile-09", "title-tile-10", "title-tile-11",
     "title-tile-12", "title-tile-13", "title-tile-14", "title-tile-15", "title-tile-16"};
-constexpr std::array<std::string_view, 8> kPrizeTablePictures{
+constexpr std::array<std::string_view, 8> kPrizeTableResources{
     "prize-table-0", "prize-table-1", "prize-table-2", "prize-table-3",
     "prize-table-4", "prize-table-5", "prize-table-6", "prize-table-7"};
 
@@ -34,10 +35,10 @@ constexpr std::array<std::string_view, 12> kDrawCaptions{
     "1st draw", "2nd draw", "3rd draw", "4th draw", "5th draw", "6th draw",
     "7th draw", "8th draw", "9th draw", "10th draw", "Extra draw", "2nd extra draw"};
 
-constexpr std::array<std::string_view, 9> kPhaseCaptions{
-    "Round and bonus phases :",  " Round phase 1 : 5 sticks", " Round phase 2 : 4 sticks",
-    " Round phase 3 : 3 sticks", " Round phase 4 : 2 sticks", " Round phase 5 : Double",
-    " Bonus phase 1 : Score",    " Bonus phase 2 : Special",  " Bonus phase 3 : Extra"};
+// The phase list: its heading, then each phase's title behind one blank.
+std::string phaseListCaption(int entry) {
+    return entry == 0 ? std::string("Round and bonus phases :") : " " + std::string(phaseTitle(entry));
+}
 
 constexpr std::array<std::string_view, 10> kPanelCaptions{
     "Points from this round :", " 0", "Points from earlier rounds :", " 0", "Round number :",
@@ -111,7 +112,7 @@ std::vector<Control> buildWindowDefinition() {
     b.picture(CopyrightCredit, 0, "credit-copyright").at(8400, 6480).sized(2055, 375).shownAtStart(true);
     b.picture(AuthorsCredit, 0, "credit-authors").at(7920, 8160).sized(3015, 375).shownAtStart(true);
     b.picture(MottoCredit, 0, "credit-motto").at(7920, 8640).sized(3015, 375).shownAtStart(true);
-    for (int i = 0; i < 8; ++i) b.picture(PrizeTable, i, kPrizeTablePictures[i]).at(3000, 6720).sized(4695, 3375);
+    for (int i = 0; i < 8; ++i) b.picture(PrizeTable, i, kPrizeTableResources[i]).at(3000, 6720).sized(4695, 3375);
     b.picture(PrizeTableHeading, 0, "prize-table-heading").at(3000, 6240).sized(4695, 495);
     for (int i = 0; i < kStickCount; ++i) {
         const int left = i <= 9 ? 3000 + 480 * i : 3240 + 480 * (i - 10);
@@ -151,7 +152,7 @@ std::vector<Control> buildWindowDefinition() {
             .at(i == 0 ? 7920 : 8040 + 480 * i, 120)
             .sized(i == 0 ? 615 : 375, 255);
     for (int i = 0; i < 9; ++i)
-        b.label(PhaseList, i, kPhaseCaptions[i], LabelFont::Default, Align::Left)
+        b.label(PhaseList, i, phaseListCaption(i), LabelFont::Default, Align::Left)
             .at(840, i == 0 ? 120 : 480 + 240 * (i - 1))
             .sized(1935, 255)
             .withForeColor(i == 1 ? kCurrentPhaseText : kButtonText);
