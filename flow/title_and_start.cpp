@@ -8,14 +8,10 @@
 
 namespace kelvora {
 
-namespace {
-inline constexpr Score kFirstHiScore = 10000;
-}  // namespace
-
 Game::Game(RandomSource& chance) : chance_(chance) { startUp(); }
 
 void Game::startUp() {
-    // The hi-score label's design caption already reads " 10000".
+    // The hi-score label's design caption already shows it.
     state_.hiScore = kFirstHiScore;
     screen_.disableMenu(MenuName::Stop);
     layOutTitle();

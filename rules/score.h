@@ -6,4 +6,7 @@ namespace kelvora {
 // halving of play is exact and none overflows.
 using Score = double;
 
+// The hi-score at every program start; nothing outlives the program.
+inline constexpr Score kFirstHiScore = 10000;
+
 }  // namespace kelvora

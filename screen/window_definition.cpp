@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "rules/number_text.h"
 #include "rules/phases.h"
+#include "rules/score.h"
 #include "rules/sticks.h"
 #include "screen/places.h"
 
@@ -40,9 +42,13 @@ std::string phaseListCaption(int entry) {
     return entry == 0 ? std::string("Round and bonus phases :") : " " + std::string(phaseTitle(entry));
 }
 
-constexpr std::array<std::string_view, 10> kPanelCaptions{
-    "Points from this round :", " 0", "Points from earlier rounds :", " 0", "Round number :",
-    " 1", "Free game - sticks :", " 0", "Hi-score :", " 10000"};
+// The score panel's captions and their values before the first game.
+std::string panelCaption(int i) {
+    static constexpr std::array<std::string_view, 10> kCaptions{
+        "Points from this round :", " 0", "Points from earlier rounds :", " 0", "Round number :",
+        " 1", "Free game - sticks :", " 0", "Hi-score :", ""};
+    return i == panelValue(PanelRow::HiScore).index ? numberText(kFirstHiScore) : std::string(kCaptions[i]);
+}
 
 constexpr std::array<std::string_view, 6> kBonusCaptions{
     "Bonus phase 1 result :", "", "Total bonus result :", "", "+ Extra bonus :", ""};
@@ -142,7 +148,7 @@ std::vector<Control> buildWindowDefinition() {
     }
     constexpr std::array<int, 10> panelTops{6240, 6480, 6840, 7080, 7440, 7680, 8040, 8280, 8640, 8880};
     for (int i = 0; i < 10; ++i)
-        b.label(ScorePanel, i, kPanelCaptions[i], LabelFont::Default, Align::Left)
+        b.label(ScorePanel, i, panelCaption(i), LabelFont::Default, Align::Left)
             .at(840, panelTops[i])
             .sized(1935, 255)
             .withForeColor(kPanelText);
