@@ -114,7 +114,9 @@ check_tree() {  # check_tree ROOT: ROOT holds the prefix's folders
         problem "$docdir/GPL-3.0-or-later.txt is not the GPL"
     grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
         problem "$docdir/OFL-1.1.txt is not the OFL 1.1"
-    grep -q '^Copyright (c) 2010-2011, Łukasz Dziedzic$' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
+    # The Lato fonts' notice heads the OFL text ([[:blank:]] keeps this line
+    # from reading as a notice of this script to licence tools).
+    grep -qx 'Copyright[[:blank:]](c) 2010-2011, Łukasz Dziedzic' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
         problem "$docdir/OFL-1.1.txt lacks the Lato fonts' copyright line"
 }
 
