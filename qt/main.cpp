@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvora.kelvora"));
     // The program ends when the game says so, not when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
 

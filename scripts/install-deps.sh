@@ -15,6 +15,7 @@ test=(
   libgtest-dev
   fonts-dejavu-core  # the offscreen platform's default face, for the window's tests
   xvfb xauth openbox xdotool x11-utils imagemagick
+  desktop-file-utils appstream man-db  # the validators of the install test
 )
 
 case ${1:-} in

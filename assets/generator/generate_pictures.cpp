@@ -2,6 +2,8 @@
 // with the Qt resource list that bundles them.
 //
 //   generate_pictures OUTPUT_DIR           write all pictures and pictures.qrc
+//                                          (the icons only the install needs
+//                                          are written but not listed)
 //   generate_pictures --check OUTPUT_DIR   reload them and verify the layout
 //
 // Text is placed by measuring real rendered ink rather than trusting font
@@ -198,9 +200,13 @@ int fitLine(const QString &text, int maxWidth, int maxHeight, int largest, QRgb 
 
 struct Output {
     QDir dir;
-    QStringList written;  // base names, in the order they were written
+    QStringList written;  // base names in the resource list, in the order they were written
 
-    void save(const QString &name, const QImage &image)
+    // Whether the game compiles a picture into its resources, or only the
+    // install puts it in place.
+    enum class Use { Resource, InstallOnly };
+
+    void save(const QString &name, const QImage &image, Use use = Use::Resource)
     {
         // Plain pictures go out as 24-bit RGB; only the icons keep an alpha
         // channel.
@@ -210,7 +216,9 @@ struct Output {
         if (!out.save(path, "PNG")) {
             fail(QStringLiteral("cannot write %1").arg(path));
         }
-        written << name;
+        if (use == Use::Resource) {
+            written << name;
+        }
     }
 
     void writeResourceList() const
@@ -555,14 +563,25 @@ void makeCredits(Output &out)
 }
 
 // ---------------------------------------------------------------------------
-// Window icon: a burning stick
+// The icon: a burning stick
 //
 // Drawn point-sampled (no antialiasing) from a fixed palette so the icon has
 // few colours and a hard transparency mask. Shapes are laid out on a 32-unit
-// grid and sampled at each pixel's centre, so the 16-pixel icon is the same
-// drawing with thinner outlines.
+// grid and sampled at each pixel's centre, so every size is the same
+// drawing; below 32 pixels it goes without outlines.
+//
+// The window carries the 32 and 16 pixel icons, compiled in; desktop menus
+// take every size from the icon theme, where the install puts them.
 
 namespace icon {
+
+constexpr std::array<int, 2> kWindowSizes{32, 16};
+constexpr std::array<int, 5> kInstalledOnlySizes{22, 48, 64, 128, 256};
+
+QString nameFor(int size)
+{
+    return QStringLiteral("icon-%1").arg(size);
+}
 
 constexpr QRgb kOutline = qRgb(74, 44, 22);
 constexpr QRgb kWoodLight = qRgb(238, 200, 140);
@@ -707,10 +726,16 @@ void generate(const QString &outputDir)
     makePrizeTables(out);
     makeTitleTiles(out);
     makeCredits(out);
-    out.save(QStringLiteral("icon-32"), icon::make(32));
-    out.save(QStringLiteral("icon-16"), icon::make(16));
+    for (const int size : icon::kWindowSizes) {
+        out.save(icon::nameFor(size), icon::make(size));
+    }
+    for (const int size : icon::kInstalledOnlySizes) {
+        out.save(icon::nameFor(size), icon::make(size), Output::Use::InstallOnly);
+    }
     out.writeResourceList();
-    std::printf("wrote %lld pictures to %s\n", static_cast<long long>(out.written.size()), qPrintable(outputDir));
+    std::printf("wrote %lld pictures to %s, %lld of them for the resource list\n",
+                static_cast<long long>(out.written.size() + icon::kInstalledOnlySizes.size()), qPrintable(outputDir),
+                static_cast<long long>(out.written.size()));
 }
 
 // ---------------------------------------------------------------------------
@@ -810,7 +835,11 @@ int check(const QString &dirName)
             {"hide-bar-plain", 329, 40, false}, {"hide-bar-asking", 329, 40, false}, {"prize-table-heading", 313, 79, false},
             {"credit-copyright", 137, 25, false},  {"credit-name", 137, 33, false}, {"credit-authors", 201, 25, false},
             {"credit-motto", 201, 25, false},   {"icon-32", 32, 32, true},       {"icon-16", 16, 16, true},
+            {"icon-22", 22, 22, true},          {"icon-48", 48, 48, true},       {"icon-64", 64, 64, true},
+            {"icon-128", 128, 128, true},       {"icon-256", 256, 256, true},
         };
+        // Only the install needs these; the game's resources leave them out.
+        const QSet<QString> installOnly{"icon-22.png", "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"};
         for (int i = 0; i <= 7; ++i) {
             all.push_back({QStringLiteral("prize-table-%1").arg(i), 313, 229, false});
         }
@@ -845,7 +874,8 @@ int check(const QString &dirName)
         }
         const QStringList pngs = c.dir().entryList({QStringLiteral("*.png")}, QDir::Files);
         const QSet<QString> present(pngs.begin(), pngs.end());
-        c.expect(listed == present, QStringLiteral("pictures.qrc"), QStringLiteral("does not list exactly the PNGs"));
+        c.expect(listed == present - installOnly, QStringLiteral("pictures.qrc"),
+                 QStringLiteral("does not list exactly the PNGs the game shows"));
         QSet<QString> expectedNames;
         for (const Expected &e : all) {
             expectedNames.insert(e.name + QStringLiteral(".png"));
@@ -997,7 +1027,7 @@ int check(const QString &dirName)
     });
 
     c.group("icons", [&] {
-        for (const char *n : {"icon-32", "icon-16"}) {
+        for (const char *n : {"icon-16", "icon-22", "icon-32", "icon-48", "icon-64", "icon-128", "icon-256"}) {
             const QString name = QString::fromLatin1(n);
             const QImage image = c.load(name).convertToFormat(QImage::Format_ARGB32);
             if (image.isNull()) {
@@ -1036,6 +1066,34 @@ int check(const QString &dirName)
             // The stick runs from the lower left; the fire is at the top right.
             c.expect(qAlpha(image.pixel(image.width() / 8, s - image.width() / 8)) == 255, name,
                      QStringLiteral("no stick at the lower left"));
+        }
+
+        // The larger icons are the 32-pixel drawing at a finer grain: each
+        // pixel of the 32-pixel icon is sampled where four pixels of a
+        // larger one meet, and its colour is among those four, but for a
+        // few where a band of the flame is thinner than the finer grain's
+        // pixel spacing (one pixel, at the time of writing).
+        const QImage small = c.load(QStringLiteral("icon-32")).convertToFormat(QImage::Format_ARGB32);
+        for (const char *n : {"icon-64", "icon-128", "icon-256"}) {
+            const QString name = QString::fromLatin1(n);
+            const QImage large = c.load(name).convertToFormat(QImage::Format_ARGB32);
+            if (small.isNull() || large.isNull() || small.width() != 32 || large.width() % 32 != 0) {
+                continue;
+            }
+            const int scale = large.width() / 32;
+            const auto same = [](QRgb a, QRgb b) { return qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b; };
+            int unlike = 0;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb p = small.pixel(x, y);
+                    const int cx = x * scale + scale / 2;
+                    const int cy = y * scale + scale / 2;
+                    const bool found = same(p, large.pixel(cx - 1, cy - 1)) || same(p, large.pixel(cx, cy - 1)) ||
+                                       same(p, large.pixel(cx - 1, cy)) || same(p, large.pixel(cx, cy));
+                    unlike += found ? 0 : 1;
+                }
+            }
+            c.expect(unlike <= 3, name, QStringLiteral("%1 pixels of icon-32 are not in the drawing").arg(unlike));
         }
     });
 

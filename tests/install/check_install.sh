@@ -1,27 +1,143 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that the program, its
-# desktop entry and its icons land where freedesktop menus look for them.
+# Installs the build into a scratch prefix, and once more as a packager
+# does (DESTDIR under a prefix of /usr), and checks that the program, its
+# desktop entry, its description for software centres, its icon at every
+# size, its manual page and the licence texts land where desktops, software
+# centres and man look for them, and that the validators find them clean.
 #
-#   check_install.sh BUILD_DIR BINDIR DATADIR
+#   check_install.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR VERSION
 #
-# BINDIR and DATADIR are the build's CMAKE_INSTALL_BINDIR and
-# CMAKE_INSTALL_DATADIR, relative to the prefix.
+# BINDIR, DATADIR, MANDIR and DOCDIR are the build's CMAKE_INSTALL_BINDIR,
+# CMAKE_INSTALL_DATADIR, CMAKE_INSTALL_MANDIR and CMAKE_INSTALL_DOCDIR,
+# relative to the prefix; VERSION is the project's version. The
+# validators (desktop-file-validate, appstreamcli, man) are run where they
+# are installed.
 set -euo pipefail
-build=$1 bindir=${2:-bin} datadir=${3:-share}
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+build=$1 bindir=${2:-bin} datadir=${3:-share} mandir=${4:-share/man} docdir=${5:-share/doc/kelvora}
+version=${6:?the project version}
+id=org.kelvora.kelvora
+icon_sizes=(16 22 32 48 64 128 256)
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-install.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 
 fail=0
-for f in "$bindir/kelvora" "$datadir/applications/kelvora.desktop" \
-         "$datadir/icons/hicolor/32x32/apps/kelvora.png" "$datadir/icons/hicolor/16x16/apps/kelvora.png"; do
-  if [ -e "$prefix/$f" ]; then echo "ok: $f"; else echo "missing: $f"; fail=1; fi
-done
-[ -x "$prefix/$bindir/kelvora" ] || { echo "$bindir/kelvora is not executable"; fail=1; }
-entry=$prefix/$datadir/applications/kelvora.desktop
-for line in 'Type=Application' 'Name=Kelvora' 'Exec=kelvora' 'Icon=kelvora'; do
-  grep -qx "$line" "$entry" || { echo "desktop entry lacks: $line"; fail=1; }
-done
-grep -q '^Categories=.*Game;' "$entry" || { echo "desktop entry is not in the Game category"; fail=1; }
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail=1; fi
+problem() { echo "$*"; fail=1; }
+
+# The width and height of a PNG file, from its IHDR chunk: "W H", or
+# nothing when the file is no PNG.
+png_size() {
+    local signature
+    signature=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+    [ "$signature" = 89504e470d0a1a0a ] || return 0
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+check_tree() {  # check_tree ROOT: ROOT holds the prefix's folders
+    local root=$1
+    local entry=$root/$datadir/applications/$id.desktop
+    local metainfo=$root/$datadir/metainfo/$id.metainfo.xml
+    local manpage=$root/$mandir/man6/kelvora.6
+    local f size
+    local files=("$bindir/kelvora" "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml"
+                 "$mandir/man6/kelvora.6" "$docdir/GPL-3.0-or-later.txt" "$docdir/OFL-1.1.txt"
+                 "$docdir/lato-fonts.txt")
+    for size in "${icon_sizes[@]}"; do files+=("$datadir/icons/hicolor/${size}x${size}/apps/$id.png"); done
+    for f in "${files[@]}"; do
+        if [ -f "$root/$f" ]; then echo "ok: $f"; else problem "missing: $f"; fi
+    done
+    [ -x "$root/$bindir/kelvora" ] || problem "$bindir/kelvora is not executable"
+
+    # Each icon is a PNG of the size its folder names.
+    for size in "${icon_sizes[@]}"; do
+        f=$root/$datadir/icons/hicolor/${size}x${size}/apps/$id.png
+        [ -f "$f" ] || continue
+        [ "$(png_size "$f")" = "$size $size" ] || problem "icon ${size}x${size} is not a ${size}x${size} PNG: $(png_size "$f")"
+    done
+
+    if [ -f "$entry" ]; then
+        for line in 'Type=Application' 'Name=Kelvora' 'Exec=kelvora' "Icon=$id" 'StartupNotify=true'; do
+            grep -qx "$line" "$entry" || problem "desktop entry lacks: $line"
+        done
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key=." "$entry" || problem "desktop entry has no $key"
+        done
+        grep -q '^Categories=.*Game;' "$entry" || problem "desktop entry is not in the Game category"
+        if command -v desktop-file-validate >/dev/null; then
+            # Clean means no output at all: no error, warning or hint.
+            if ! out=$(desktop-file-validate "$entry" 2>&1) || [ -n "$out" ]; then
+                problem "desktop-file-validate: $out"
+            else
+                echo "ok: desktop-file-validate"
+            fi
+        else
+            echo "skipped: desktop-file-validate is not installed"
+        fi
+    fi
+
+    if [ -f "$metainfo" ]; then
+        grep -q "<id>$id</id>" "$metainfo" || problem "metainfo does not have the id $id"
+        grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+            problem "metainfo does not launch $id.desktop"
+        grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
+            problem "metainfo has no dated release $version"
+        if grep -q '@[A-Z_]*@' "$metainfo"; then problem "metainfo holds unconfigured @VARIABLES@"; fi
+        if command -v appstreamcli >/dev/null; then
+            # No error, warning or note: each would be a line of its own.
+            if ! out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || grep -qE '^ *[EWI]:' <<<"$out"; then
+                problem "appstreamcli validate: $out"
+            else
+                echo "ok: appstreamcli validate"
+            fi
+        else
+            echo "skipped: appstreamcli is not installed"
+        fi
+    fi
+
+    if [ -f "$manpage" ]; then
+        grep -q "^\.TH KELVORA 6 \"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\" \"Kelvora $version\"" "$manpage" ||
+            problem "manual page header does not name Kelvora $version"
+        if grep -q '@[A-Z_]*@' "$manpage"; then problem "manual page holds unconfigured @VARIABLES@"; fi
+        grep -q "^\.I $bindir/kelvora\$" "$manpage" || problem "manual page does not name $bindir/kelvora"
+        if command -v man >/dev/null; then
+            if ! out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null) || [ -n "$out" ]; then
+                problem "man --warnings: $out"
+            else
+                echo "ok: man --warnings"
+            fi
+        else
+            echo "skipped: man is not installed"
+        fi
+    fi
+
+    grep -q 'GNU GENERAL PUBLIC LICENSE' "$root/$docdir/GPL-3.0-or-later.txt" 2>/dev/null ||
+        problem "$docdir/GPL-3.0-or-later.txt is not the GPL"
+    grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
+        problem "$docdir/OFL-1.1.txt is not the OFL 1.1"
+    # The Lato fonts' notice heads the OFL text ([[:blank:]] keeps this line
+    # from reading as a notice of this script to licence tools).
+    grep -qx 'Copyright[[:blank:]](c) 2010-2011, Łukasz Dziedzic' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
+        problem "$docdir/OFL-1.1.txt lacks the Lato fonts' copyright line"
+}
+
+echo "== install into a prefix"
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+check_tree "$scratch/prefix"
+
+echo "== install with DESTDIR, prefix /usr"
+DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >/dev/null
+check_tree "$scratch/stage/usr"
+# Nothing may land outside DESTDIR/usr.
+outside=$(cd "$scratch/stage" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$outside" ] || problem "installed outside the prefix: $outside"
+# The installed tree as a software centre reads it: the description with
+# the desktop entry it launches.
+if command -v appstreamcli >/dev/null; then
+    if ! out=$(appstreamcli validate-tree --no-net "$scratch/stage" 2>&1) || grep -qE '^ *[EWI]:' <<<"$out"; then
+        problem "appstreamcli validate-tree: $out"
+    else
+        echo "ok: appstreamcli validate-tree"
+    fi
+fi
+
 exit $fail
