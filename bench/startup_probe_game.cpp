@@ -10,7 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvora.kelvora"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvora::gui::GameProgram program;
