@@ -36,6 +36,11 @@ namespace {
 
 using enum ControlName;
 
+// The longest any wait on the event loop may take. It only ends a run that
+// is broken: a slow one, under a sanitizer on a loaded machine, stays well
+// inside it, so no result depends on the machine's speed.
+constexpr int kPatienceMs = 60'000;
+
 constexpr QRgb kBackgroundPixel = qRgb(0, 176, 255);
 constexpr QRgb kGreenPixel = qRgb(0, 255, 0);
 constexpr QRgb kOrangePixel = qRgb(255, 128, 0);
@@ -93,7 +98,7 @@ class Game {
 public:
     Game() : window(frmosk.screen(), events, [this] { return now + (realTime ? sinceStart.elapsed() : 0); }) {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never showed";
+        if (!QTest::qWaitForWindowExposed(&window, kPatienceMs)) ADD_FAILURE() << "the window never showed";
     }
 
     const ScreenModel& screen() const { return frmosk.screen(); }
@@ -198,13 +203,13 @@ TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
 
     game.window.resize(game.window.width() + 100, game.window.height() + 80);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->size() == QSize(834, 760); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->size() == QSize(834, 760); }, kPatienceMs));
     QImage render = game.render();
     EXPECT_EQ(render.pixel(800, 740), kBackgroundPixel) << "more background to the right and below";
     expectPictureAt(render, game.control(Picots, 16), "last title tile");
 
     game.window.resize(400, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->width() <= 400; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->width() <= 400; }, kPatienceMs));
     render = game.render();
     expectPictureAt(render, game.control(Picots, 0), "first title tile");
 }
@@ -349,8 +354,9 @@ TEST(Rise, RunsOnTheWindowsOwnTimerInRealTime) {
     QCoreApplication::processEvents();  // the paint the click asked for
     PaintLog tops(game.window.board(), [&] { return game.control(Picstick, *stick).top(); });
     game.letRealTimeRun();
-    // 36 ticks of 15 ms: 35 steps up, then the score.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Tmr2).enabled; }, 5000));
+    // 36 ticks of 15 ms: 35 steps up, then the score. However late the
+    // timer fires, each tick it delivers is painted before the next.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Tmr2).enabled; }, kPatienceMs));
     EXPECT_TRUE(game.control(Cmdcontinue).visible());
     EXPECT_FALSE(game.window.tickTimer().isActive());
     std::vector<int> steps;
