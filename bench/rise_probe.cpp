@@ -75,6 +75,11 @@ private:
 
 int px(int twips) { return twips / ScreenModel::kTwipsPerPixel; }
 
+// The limit of each wait below: it only gives up on a program that is stuck,
+// never on a slow one, so a loaded machine yields slow figures, not a failed
+// run. The times reported are measured, not bounded by it.
+constexpr int kGiveUpMs = 60'000;
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -85,12 +90,12 @@ int main(int argc, char* argv[]) {
 
     kelvora::gui::GameProgram program;
     kelvora::Game& game = program.game();
-    kelvora::gui::GameWindow& window = program.window();
+    kelvora::gui::GameWindow& window = program.game();
     window.show();
     const ScreenModel& screen = game.screen();
     QWidget* board = window.board();
     Waiter wait(board);
-    if (!wait.until([&] { return window.isVisible() && board->isVisible(); }, 5000)) {
+    if (!wait.until([&] { return window.isVisible() && board->isVisible(); }, kGiveUpMs)) {
         std::fprintf(stderr, "rise_probe: the window did not show\n");
         return 1;
     }
@@ -119,7 +124,7 @@ int main(int argc, char* argv[]) {
             QTest::mouseClick(board, Qt::LeftButton, {},
                               QPoint(px(button.left() + button.width / 2), px(button.top() + button.height / 2)));
         }
-        if (!wait.until(sticksLaid, 5000)) {
+        if (!wait.until(sticksLaid, kGiveUpMs)) {
             std::fprintf(stderr, "rise_probe: no sticks laid for rise %d\n", n + 1);
             return 1;
         }
@@ -129,7 +134,7 @@ int main(int argc, char* argv[]) {
         const QPoint top(px(stick.left()) + 12, px(stick.top()) + 10);
         rise.start();
         QTest::mouseClick(board, Qt::LeftButton, {}, top);
-        if (!wait.until(resultShown, 5000)) {
+        if (!wait.until(resultShown, kGiveUpMs)) {
             std::fprintf(stderr, "rise_probe: no result after rise %d\n", n + 1);
             return 1;
         }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end test and the benchmarks: a private X screen with
 # a window manager of our own configuration, and the ending of every process
 # started on it by its pid.
@@ -6,6 +7,11 @@
 #                             Qt environment that ignores the user's scaling
 #   stop_pid PID              ends one process, politely first
 #   stop_x_session            ends openbox, then Xvfb
+#
+# Xvfb takes the first free display number unless KELVORA_X_DISPLAY names
+# one (KELVORA_X_DISPLAY=:57), for example to watch the screen with a VNC
+# server or to keep runs side by side apart; start_x_session fails with a
+# message when that display is already taken.
 
 x_xvfb_pid="" x_wm_pid=""
 
@@ -27,15 +33,35 @@ stop_x_session() {
 
 # Returns 1 with a message on stderr when the screen cannot be had.
 start_x_session() {
-    local work=$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    local work=$1 wanted=()
+    if [ -n "${KELVORA_X_DISPLAY:-}" ]; then
+        [[ $KELVORA_X_DISPLAY =~ ^:[0-9]+$ ]] ||
+            { echo "KELVORA_X_DISPLAY=$KELVORA_X_DISPLAY: not a display of this machine such as :57" >&2; return 1; }
+        if timeout 10 xprop -display "$KELVORA_X_DISPLAY" -root >/dev/null 2>&1; then
+            echo "KELVORA_X_DISPLAY=$KELVORA_X_DISPLAY: the display is taken, an X server already answers there" >&2
+            return 1
+        fi
+        wanted=("$KELVORA_X_DISPLAY")
+    fi
+    # With a display named, Xvfb still writes its number to the descriptor
+    # once it listens; without one, it picks a free number and writes that.
+    Xvfb "${wanted[@]}" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x_xvfb_pid=$!
-    for _ in $(seq 100); do
+    # Generous limits: they only end a session that will never come up.
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         [ -s "$work/display" ] && break
-        kill -0 "$x_xvfb_pid" 2>/dev/null || { echo "Xvfb ended: $(cat "$work/xvfb.log")" >&2; return 1; }
+        if ! kill -0 "$x_xvfb_pid" 2>/dev/null; then
+            if [ ${#wanted[@]} -gt 0 ]; then
+                echo "KELVORA_X_DISPLAY=$KELVORA_X_DISPLAY: Xvfb could not take the display (taken, or its socket or lock file left behind): $(cat "$work/xvfb.log")" >&2
+            else
+                echo "Xvfb ended: $(cat "$work/xvfb.log")" >&2
+            fi
+            return 1
+        fi
         sleep 0.1
     done
-    [ -s "$work/display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
+    [ -s "$work/display" ] || { echo "Xvfb gave no display number within 30 s" >&2; return 1; }
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
 
@@ -54,13 +80,14 @@ start_x_session() {
 XML
     openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
     x_wm_pid=$!
-    for _ in $(seq 100); do
+    deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         kill -0 "$x_wm_pid" 2>/dev/null || { echo "openbox ended: $(cat "$work/openbox.log")" >&2; return 1; }
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        { echo "openbox did not come up" >&2; return 1; }
+        { echo "openbox did not come up within 30 s" >&2; return 1; }
 
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"

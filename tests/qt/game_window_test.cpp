@@ -1,5 +1,5 @@
 // The window on the offscreen platform: what it paints, read back pixel by
-// pixel, and what real key presses and mouse clicks do to the game. The
+// pixel, and what real key presses and mouse clicks do to the s. The
 // window's clock is a number the test moves on, so every tick comes exactly
 // when the test says; one test lets real time run on the window's own timer.
 
@@ -35,6 +35,11 @@ namespace kelvora::gui {
 namespace {
 
 using enum ControlName;
+
+// The longest any wait on the event loop may take. It only ends a run that
+// is broken: a slow one, under a sanitizer on a loaded machine, stays well
+// inside it, so no result depends on the machine's speed.
+constexpr int kPatienceMs = 60'000;
 
 constexpr QRgb kBackgroundPixel = qRgb(0, 176, 255);
 constexpr QRgb kGreenPixel = qRgb(0, 255, 0);
@@ -88,15 +93,17 @@ private:
     std::function<int()> read_;
 };
 
-// A game in its window, shown, on a clock the test moves by hand.
-class Game {
+// A game in its window, shown, on a clock the test moves by hand: the
+// session of one player.
+class Session {
 public:
-    Game() : window(frmosk.screen(), events, [this] { return now + (realTime ? sinceStart.elapsed() : 0); }) {
+    Session() : window(game.screen(), events, [this] { return now + (realTime ? sinceStart.elapsed() : 0); }) {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never showed";
+        if (!QTest::qWaitForWindowExposed(&window, kPatienceMs)) ADD_FAILURE() << "the window never showed";
     }
 
-    const ScreenModel& screen() const { return frmosk.screen(); }
+    const ScreenModel& screen() const { return game.screen(); }
+    const Control& control(ControlRef ref) const { return screen()(ref); }
     const Control& control(ControlName name, int index = 0) const { return screen()(name, index); }
     QImage render() const { return window.board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -139,8 +146,8 @@ public:
     bool realTime = false;
     QElapsedTimer sinceStart;
     LcgSource chance;
-    Game frmosk{chance};
-    EventSource events{frmosk};
+    Game game{chance};
+    EventSource events{game};
     GameWindow window;
 };
 
@@ -190,70 +197,70 @@ TEST(Fonts, TheLabelFacesAreCompiledInAndSizedAtTwentyPixelsToFifteenPoints) {
 }
 
 TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
-    Game game;
-    EXPECT_EQ(game.window.windowTitle(), QStringLiteral("Kelvora"));
-    EXPECT_EQ(game.window.centralWidget(), game.window.board());
-    EXPECT_EQ(game.window.board()->size(), QSize(734, 680));
-    const QList<QSize> iconSizes = game.window.windowIcon().availableSizes();
+    Session s;
+    EXPECT_EQ(s.window.windowTitle(), QStringLiteral("Kelvora"));
+    EXPECT_EQ(s.window.centralWidget(), s.window.board());
+    EXPECT_EQ(s.window.board()->size(), QSize(734, 680));
+    const QList<QSize> iconSizes = s.window.windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
 
-    game.window.resize(game.window.width() + 100, game.window.height() + 80);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->size() == QSize(834, 760); }));
-    QImage render = game.render();
+    s.window.resize(s.window.width() + 100, s.window.height() + 80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.board()->size() == QSize(834, 760); }, kPatienceMs));
+    QImage render = s.render();
     EXPECT_EQ(render.pixel(800, 740), kBackgroundPixel) << "more background to the right and below";
-    expectPictureAt(render, game.control(TitleTile, 16), "last title tile");
+    expectPictureAt(render, s.control(TitleTile, 16), "last title tile");
 
-    game.window.resize(400, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window.board()->width() <= 400; }));
-    render = game.render();
-    expectPictureAt(render, game.control(TitleTile, 0), "first title tile");
+    s.window.resize(400, 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.board()->width() <= 400; }, kPatienceMs));
+    render = s.render();
+    expectPictureAt(render, s.control(TitleTile, 0), "first title tile");
 }
 
 TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
-    Game game;
-    const QImage render = game.render();
+    Session s;
+    const QImage render = s.render();
     EXPECT_EQ(render.pixel(5, 5), kBackgroundPixel);
     EXPECT_EQ(render.pixel(700, 100), kBackgroundPixel);
     for (int i : {0, 5, 10, 11, 14, 15, 16}) {
-        const Control& tile = game.control(TitleTile, i);
+        const Control& tile = s.control(TitleTile, i);
         const std::string what = "TitleTile(" + std::to_string(i) + ")";
         EXPECT_GT(inkIn(render, pixelRect(tile), isYellow).count, 20) << what << ": yellow lettering";
         expectPictureAt(render, tile, what);
     }
     for (ControlName credit : {CopyrightCredit, NameCredit, AuthorsCredit, MottoCredit})
-        expectPictureAt(render, game.control(credit), "credit");
+        expectPictureAt(render, s.control(credit), "credit");
 
-    EXPECT_TRUE(game.window.menuAction(MenuName::Start)->isEnabled());
-    EXPECT_FALSE(game.window.menuAction(MenuName::Stop)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::Exit)->isEnabled());
-    EXPECT_FALSE(game.window.tickTimer().isActive()) << "the idle timer's ticks wake nothing";
+    EXPECT_TRUE(s.window.menuAction(MenuName::Start)->isEnabled());
+    EXPECT_FALSE(s.window.menuAction(MenuName::Stop)->isEnabled());
+    EXPECT_TRUE(s.window.menuAction(MenuName::Exit)->isEnabled());
+    EXPECT_FALSE(s.window.tickTimer().isActive()) << "the idle timer's ticks wake nothing";
 
     QCoreApplication::processEvents();
-    PaintLog paints(game.window.board(), [] { return 0; });
-    game.now = 5000;
-    game.clickPixel({5, 5});
+    PaintLog paints(s.window.board(), [] { return 0; });
+    s.now = 5000;
+    s.clickPixel({5, 5});
     QCoreApplication::processEvents();
     EXPECT_TRUE(paints.seen.empty()) << "a click on nothing changes nothing, so nothing is painted";
-    EXPECT_FALSE(game.window.tickTimer().isActive());
+    EXPECT_FALSE(s.window.tickTimer().isActive());
 }
 
 TEST(StartWithF2, PaintsTheBoardAndTurnsTheMenuOver) {
-    Game game;
-    QTest::keyClick(&game.window, Qt::Key_F2);
-    ASSERT_TRUE(game.control(PhaseTitle).visible()) << "F2 chose Start";
-    EXPECT_FALSE(game.window.menuAction(MenuName::Start)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::Stop)->isEnabled());
-    EXPECT_TRUE(game.window.menuAction(MenuName::Exit)->isEnabled());
-    EXPECT_TRUE(game.window.tickTimer().isActive());
-    EXPECT_EQ(game.window.tickTimer().interval(), 2000) << "armed for the title wait's one tick";
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    ASSERT_TRUE(s.control(PhaseTitle).visible()) << "F2 chose Start";
+    EXPECT_FALSE(s.window.menuAction(MenuName::Start)->isEnabled());
+    EXPECT_TRUE(s.window.menuAction(MenuName::Stop)->isEnabled());
+    EXPECT_TRUE(s.window.menuAction(MenuName::Exit)->isEnabled());
+    EXPECT_TRUE(s.window.tickTimer().isActive());
+    EXPECT_EQ(s.window.tickTimer().interval(), 2000) << "armed for the title wait's one tick";
 
-    const QImage render = game.render();
-    expectPictureAt(render, game.control(LegendStick, 0), "legend XXL stick");
-    expectPictureAt(render, game.control(LegendStick, 5), "legend XS stick");
-    expectPictureAt(render, game.control(prizeTable(1)), "prize table");
-    expectPictureAt(render, game.control(PrizeTableHeading), "prize table heading");
-    expectPictureAt(render, game.control(TitleTile, 3), "tile down the left strip");
-    const QRect bar = pixelRect(game.control(kPlainBar));
+    const QImage render = s.render();
+    expectPictureAt(render, s.control(LegendStick, 0), "legend XXL stick");
+    expectPictureAt(render, s.control(LegendStick, 5), "legend XS stick");
+    expectPictureAt(render, s.control(prizeTable(1)), "prize table");
+    expectPictureAt(render, s.control(PrizeTableHeading), "prize table heading");
+    expectPictureAt(render, s.control(TitleTile, 3), "tile down the left strip");
+    const QRect bar = pixelRect(s.control(kPlainBar));
     EXPECT_EQ(render.pixel(bar.center()), kGreenPixel) << "hide bar";
 
     // The lines run from (X1, Y1) to (X2, Y2).
@@ -264,7 +271,7 @@ TEST(StartWithF2, PaintsTheBoardAndTurnsTheMenuOver) {
     EXPECT_EQ(render.pixel(100, 377), kBackgroundPixel);
 
     // The phase title: heavy dark letters centred from the top of its box.
-    const QRect title = pixelRect(game.control(PhaseTitle));
+    const QRect title = pixelRect(s.control(PhaseTitle));
     const Ink heading = inkIn(render, title, isDark);
     ASSERT_FALSE(heading.empty()) << "PhaseTitle's caption";
     EXPECT_LE(std::abs((heading.left - title.left()) - (title.right() - heading.right)), 2) << "centred";
@@ -272,17 +279,17 @@ TEST(StartWithF2, PaintsTheBoardAndTurnsTheMenuOver) {
     EXPECT_GE(heading.bottom - heading.top + 1, 15) << "in the 19-pixel heavy face";
 
     // The phase list: left-aligned, the current phase in cyan.
-    const QRect list = pixelRect(game.control(phaseEntry(0)));
+    const QRect list = pixelRect(s.control(phaseEntry(0)));
     const Ink listInk = inkIn(render, list, isDark);
     ASSERT_FALSE(listInk.empty());
     EXPECT_LE(listInk.left - list.left(), 2) << "left-aligned";
     const auto cyanish = [](QRgb p) { return qRed(p) < 40 && qGreen(p) > 235 && qBlue(p) > 235; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(phaseEntry(1))), cyanish).count, 5) << "PhaseList(1) in cyan";
-    EXPECT_EQ(inkIn(render, pixelRect(game.control(phaseEntry(2))), cyanish).count, 0);
+    EXPECT_GT(inkIn(render, pixelRect(s.control(phaseEntry(1))), cyanish).count, 5) << "PhaseList(1) in cyan";
+    EXPECT_EQ(inkIn(render, pixelRect(s.control(phaseEntry(2))), cyanish).count, 0);
     const auto yellowish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(drawEntry(1))), yellowish).count, 5) << "1st draw in yellow";
+    EXPECT_GT(inkIn(render, pixelRect(s.control(drawEntry(1))), yellowish).count, 5) << "1st draw in yellow";
     const auto reddish = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 120; };
-    EXPECT_GT(inkIn(render, pixelRect(game.control(panelValue(PanelRow::HiScore))), reddish).count, 5) << "the hi-score in red";
+    EXPECT_GT(inkIn(render, pixelRect(s.control(panelValue(PanelRow::HiScore))), reddish).count, 5) << "the hi-score in red";
 }
 
 TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesNot) {
@@ -297,62 +304,63 @@ TEST(Pick, AClickOnAStickAboveTheBarStartsItsRiseAndOneAtOrBelowTheBarsEdgeDoesN
                    Case{"the stick's last row above the bar", barTop - 1 - stickTop, true},
                    Case{"the bar's top edge", barTop - stickTop, false},
                    Case{"further down the bar", barTop + 20 - stickTop, false}}) {
-        Game game;
-        game.startAndAwaitPick();
-        EXPECT_FALSE(game.window.tickTimer().isActive()) << c.where << ": nothing runs while the pick is awaited";
-        const std::optional<int> stick = game.firstShownStick();
+        Session s;
+        s.startAndAwaitPick();
+        EXPECT_FALSE(s.window.tickTimer().isActive()) << c.where << ": nothing runs while the pick is awaited";
+        const std::optional<int> stick = s.firstShownStick();
         ASSERT_TRUE(stick) << "the draw laid out its sticks";
-        const QRect box = pixelRect(game.control(Stick, *stick));
+        const QRect box = pixelRect(s.control(Stick, *stick));
         ASSERT_EQ(box.top(), stickTop);
-        game.clickPixel({box.center().x(), stickTop + c.row});
-        EXPECT_EQ(game.screen().timer(TimerName::Rise).enabled, c.rises) << c.where;
-        EXPECT_EQ(game.control(Stick, *stick).enabled(), !c.rises) << c.where;
-        EXPECT_EQ(game.window.tickTimer().isActive(), c.rises) << c.where;
+        s.clickPixel({box.center().x(), stickTop + c.row});
+        EXPECT_EQ(s.screen().timer(TimerName::Rise).enabled, c.rises) << c.where;
+        EXPECT_EQ(s.control(Stick, *stick).enabled(), !c.rises) << c.where;
+        EXPECT_EQ(s.window.tickTimer().isActive(), c.rises) << c.where;
         if (c.rises) {
-            EXPECT_EQ(game.window.tickTimer().interval(), 15) << c.where;
+            EXPECT_EQ(s.window.tickTimer().interval(), 15) << c.where;
         }
     }
 }
 
 TEST(Rise, EveryStepOfTheRiseIsPaintedAndTheFinishedDrawOffersContinue) {
-    Game game;
-    game.startAndAwaitPick();
-    expectPictureAt(game.render(), game.control(kAskingBar), "the bar, over the sticks");
-    const std::optional<int> stick = game.pickFirstStick();
+    Session s;
+    s.startAndAwaitPick();
+    expectPictureAt(s.render(), s.control(kAskingBar), "the bar, over the sticks");
+    const std::optional<int> stick = s.pickFirstStick();
     ASSERT_TRUE(stick);
-    ASSERT_TRUE(game.screen().timer(TimerName::Rise).enabled);
+    ASSERT_TRUE(s.screen().timer(TimerName::Rise).enabled);
     QCoreApplication::processEvents();
 
-    PaintLog tops(game.window.board(), [&] { return game.control(Stick, *stick).top(); });
-    game.advanceTo(game.now + 45);  // three ticks of the rise at once
+    PaintLog tops(s.window.board(), [&] { return s.control(Stick, *stick).top(); });
+    s.advanceTo(s.now + 45);  // three ticks of the rise at once
     EXPECT_EQ(tops.seen, (std::vector<int>{kLayTop - kRiseStep, kLayTop - 2 * kRiseStep,
                                            kLayTop - 3 * kRiseStep}));
-    const int barTop = pixelRect(game.control(kPlainBar)).top();
-    const Control& rising = game.control(Stick, *stick);
-    expectPictureAt(game.render(), rising, "the rising stick", barTop - pixelRect(rising).top());
+    const int barTop = pixelRect(s.control(kPlainBar)).top();
+    const Control& rising = s.control(Stick, *stick);
+    expectPictureAt(s.render(), rising, "the rising stick", barTop - pixelRect(rising).top());
 
-    game.advanceTo(game.now + 1000);
-    EXPECT_EQ(game.control(Stick, *stick).top(), kRisenTop);
-    EXPECT_FALSE(game.window.tickTimer().isActive()) << "the result waits for the player";
-    ASSERT_TRUE(game.control(NextDrawButton).visible());
-    const QImage render = game.render();
-    const QRect button = pixelRect(game.control(NextDrawButton));
+    s.advanceTo(s.now + 1000);
+    EXPECT_EQ(s.control(Stick, *stick).top(), kRisenTop);
+    EXPECT_FALSE(s.window.tickTimer().isActive()) << "the result waits for the player";
+    ASSERT_TRUE(s.control(NextDrawButton).visible());
+    const QImage render = s.render();
+    const QRect button = pixelRect(s.control(NextDrawButton));
     EXPECT_EQ(render.pixel(button.left() + 6, button.center().y()), kOrangePixel) << "the button's face";
     EXPECT_FALSE(inkIn(render, button.adjusted(3, 3, -3, -3), isDark).empty()) << "its caption";
 }
 
 TEST(Rise, RunsOnTheWindowsOwnTimerInRealTime) {
-    Game game;
-    game.startAndAwaitPick();
-    const std::optional<int> stick = game.pickFirstStick();
+    Session s;
+    s.startAndAwaitPick();
+    const std::optional<int> stick = s.pickFirstStick();
     ASSERT_TRUE(stick);
     QCoreApplication::processEvents();  // the paint the click asked for
-    PaintLog tops(game.window.board(), [&] { return game.control(Stick, *stick).top(); });
-    game.letRealTimeRun();
-    // 36 ticks of 15 ms: 35 steps up, then the score.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.screen().timer(TimerName::Rise).enabled; }, 5000));
-    EXPECT_TRUE(game.control(NextDrawButton).visible());
-    EXPECT_FALSE(game.window.tickTimer().isActive());
+    PaintLog tops(s.window.board(), [&] { return s.control(Stick, *stick).top(); });
+    s.letRealTimeRun();
+    // 36 ticks of 15 ms: 35 steps up, then the score. However late the
+    // timer fires, each tick it delivers is painted before the next.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.screen().timer(TimerName::Rise).enabled; }, kPatienceMs));
+    EXPECT_TRUE(s.control(NextDrawButton).visible());
+    EXPECT_FALSE(s.window.tickTimer().isActive());
     std::vector<int> steps;
     for (int top : tops.seen)
         if (steps.empty() || steps.back() != top) steps.push_back(top);
@@ -365,23 +373,23 @@ TEST(Continue, TheButtonAnswersToAltCAndToAClick) {
     enum class Input { AltC, Click };
     for (Input input : {Input::AltC, Input::Click}) {
         const char* how = input == Input::AltC ? "Alt+C" : "click";
-        Game game;
-        game.startAndAwaitPick();
-        ASSERT_TRUE(game.pickFirstStick()) << how;
-        game.advanceTo(game.now + 1000);
-        ASSERT_TRUE(game.control(NextDrawButton).visible()) << how;
-        const QRect button = pixelRect(game.control(NextDrawButton));
-        const auto draws = game.frmosk.state().draw;
+        Session s;
+        s.startAndAwaitPick();
+        ASSERT_TRUE(s.pickFirstStick()) << how;
+        s.advanceTo(s.now + 1000);
+        ASSERT_TRUE(s.control(NextDrawButton).visible()) << how;
+        const QRect button = pixelRect(s.control(NextDrawButton));
+        const auto draws = s.game.state().draw;
 
-        game.now += 3000;
+        s.now += 3000;
         if (input == Input::AltC)
-            QTest::keyClick(&game.window, Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(&s.window, Qt::Key_C, Qt::AltModifier);
         else
-            QTest::mouseClick(game.window.board(), Qt::LeftButton, {}, button.center());
-        EXPECT_FALSE(game.control(NextDrawButton).visible()) << how;
-        EXPECT_EQ(game.frmosk.state().draw, draws + 1) << how << ": the next draw is laid out";
+            QTest::mouseClick(s.window.board(), Qt::LeftButton, {}, button.center());
+        EXPECT_FALSE(s.control(NextDrawButton).visible()) << how;
+        EXPECT_EQ(s.game.state().draw, draws + 1) << how << ": the next draw is laid out";
         QCoreApplication::processEvents();
-        EXPECT_NE(game.render().pixel(button.left() + 6, button.center().y()), kOrangePixel) << how;
+        EXPECT_NE(s.render().pixel(button.left() + 6, button.center().y()), kOrangePixel) << how;
     }
 }
 
@@ -389,20 +397,20 @@ TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
     enum class Way { Exit, Close };
     for (Way way : {Way::Exit, Way::Close}) {
         const char* how = way == Way::Exit ? "&Exit" : "closing the window";
-        Game game;
-        QSignalSpy finished(&game.window, &GameWindow::finished);
-        QTest::keyClick(&game.window, Qt::Key_F2);
-        ASSERT_TRUE(game.window.tickTimer().isActive());
+        Session s;
+        QSignalSpy finished(&s.window, &GameWindow::finished);
+        QTest::keyClick(&s.window, Qt::Key_F2);
+        ASSERT_TRUE(s.window.tickTimer().isActive());
         if (way == Way::Exit)
-            game.window.menuAction(MenuName::Exit)->trigger();
+            s.window.menuAction(MenuName::Exit)->trigger();
         else
-            game.window.close();
-        EXPECT_TRUE(game.window.ended()) << how;
-        EXPECT_TRUE(game.frmosk.ended()) << how;
+            s.window.close();
+        EXPECT_TRUE(s.window.ended()) << how;
+        EXPECT_TRUE(s.game.ended()) << how;
         EXPECT_EQ(finished.count(), 1) << how;
-        EXPECT_FALSE(game.window.isVisible()) << how;
-        EXPECT_FALSE(game.window.tickTimer().isActive()) << how << ": the wait's tick never comes";
-        game.window.close();
+        EXPECT_FALSE(s.window.isVisible()) << how;
+        EXPECT_FALSE(s.window.tickTimer().isActive()) << how << ": the wait's tick never comes";
+        s.window.close();
         EXPECT_EQ(finished.count(), 1) << how;
     }
 }
