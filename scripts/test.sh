@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 started=$SECONDS
 
-stage_start=0
+stage_start=-1
 stage() {  # stage NAME: announces a stage and times it until the next one
-    [ "$stage_start" -eq 0 ] || echo "== done in $((SECONDS - stage_start)) s"
+    [ "$stage_start" -lt 0 ] || echo "== done in $((SECONDS - stage_start)) s"
     stage_start=$SECONDS
     [ -z "$1" ] || echo "== $1"
 }
