@@ -5,12 +5,22 @@
 
 namespace kelvora {
 
-Layout bonusPhase1Layout(RandomSource& chance) {
-    const BonusOrder order = bonusShuffle(kBonusPhase1Outcomes, chance);
+namespace {
+
+// A row of outcomes that each lie under a fixed stick, in shuffled order.
+template <std::size_t N, typename Row>
+Layout fixedSticksLayout(const std::array<Row, N>& outcomes, int firstLeft, RandomSource& chance) {
+    const BonusOrder order = bonusShuffle(static_cast<int>(N), chance);
     Layout layout;
-    for (int s = 0; s < kBonusPhase1Outcomes; ++s)
-        layout.sticks.push_back({kBonusPhase1Amounts[order[s]].stick, kBonusPhase1FirstLeft + kSlotPitch * s});
+    for (std::size_t s = 0; s < N; ++s)
+        layout.sticks.push_back({outcomes[order[s]].stick, firstLeft + kSlotPitch * static_cast<int>(s)});
     return layout;
+}
+
+}  // namespace
+
+Layout bonusPhase1Layout(RandomSource& chance) {
+    return fixedSticksLayout(kBonusPhase1Amounts, kBonusPhase1FirstLeft, chance);
 }
 
 Layout bonusPhase2Layout(RandomSource& chance, Score roundScore, Score bonusResult, const ShownSticks& shown) {
@@ -25,11 +35,7 @@ Layout bonusPhase2Layout(RandomSource& chance, Score roundScore, Score bonusResu
 }
 
 Layout bonusPhase3Layout(RandomSource& chance) {
-    const BonusOrder order = bonusShuffle(kBonusPhase3Outcomes, chance);
-    Layout layout;
-    for (int s = 0; s < kBonusPhase3Outcomes; ++s)
-        layout.sticks.push_back({kBonusPhase3Prizes[order[s]].stick, kBonusPhase3FirstLeft + kSlotPitch * s});
-    return layout;
+    return fixedSticksLayout(kBonusPhase3Prizes, kBonusPhase3FirstLeft, chance);
 }
 
 }  // namespace kelvora
