@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
 
     kelvora::gui::GameProgram program;
     kelvora::Game& game = program.game();
-    kelvora::gui::GameWindow& window = program.game();
+    kelvora::gui::GameWindow& window = program.window();
     window.show();
     const ScreenModel& screen = game.screen();
     QWidget* board = window.board();

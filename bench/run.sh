@@ -28,7 +28,8 @@ done
 
 echo "== Building (Release) in $build"
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_SANITIZE=OFF -DBUILD_TESTING=ON >/dev/null
-ninja -C "$build" kelvora startup_probe_game startup_probe_bare rise_probe kelvora_storm >/dev/null
+ninja -C "$build" kelvora startup_probe_game startup_probe_bare rise_probe kelvora_storm >"$build/bench-build.log" 2>&1 ||
+    { cat "$build/bench-build.log" >&2; exit 1; }
 game=$build/qt/kelvora
 probe_game=$build/bench/startup_probe_game
 probe_bare=$build/bench/startup_probe_bare
