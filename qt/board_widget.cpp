@@ -83,7 +83,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::paintLabel(QPainter& painter, const Control& label) {
     const QRect box = pixelRect(label);
     painter.fillRect(box, qColour(label.faceOrBack.rgb));
-    painter.setFont(labelFont(label.font, boardFont()));
+    painter.setFont(labelFont(label.font, defaultLabelFont()));
     painter.setPen(colourOf(label.foreColor()));
     const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     // drawText keeps the text inside the box.

@@ -209,6 +209,94 @@ TEST(Fonts, TheLabelFacesAreCompiledInAndSizedAtTwentyPixelsToFifteenPoints) {
     }
 }
 
+TEST(Fonts, TheDefaultLabelsAreLatoSemiboldAtElevenPixelsWithoutAntialiasing) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Semibold.ttf")));
+    const QFont label = defaultLabelFont();
+    EXPECT_EQ(label.pixelSize(), boardFont().pixelSize());
+    const QFontInfo used(label);
+    EXPECT_EQ(used.family(), QStringLiteral("Lato"));
+    EXPECT_EQ(used.weight(), QFont::DemiBold);
+    EXPECT_EQ(used.styleName(), QStringLiteral("Semibold"));
+    EXPECT_TRUE(label.styleStrategy() & QFont::NoAntialias);
+}
+
+// The ink of a caption as a default label draws it, from the left edge of
+// a box wider than any caption: the columns it takes.
+int inkWidth(const std::string& caption) {
+    QImage image(400, 17, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(defaultLabelFont());
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(caption));
+    painter.end();
+    const Ink ink = inkIn(image, image.rect(), [](QRgb p) { return p != qRgb(255, 255, 255); });
+    return ink.empty() ? 0 : ink.right - ink.left + 1;
+}
+
+TEST(Fonts, EveryCaptionOfTheLeftColumnFitsItsBox) {
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    // The captions of the left column as the board shows them, and the
+    // widest number a panel value could come to in a long game.
+    std::vector<const Control*> labels;
+    for (ControlName name : {PhaseList, DrawList, ScorePanel, BonusLabel})
+        for (int i = 0; i < ScreenModel::arraySize(name); ++i) labels.push_back(&s.control(name, i));
+    int widest = 0;
+    for (const Control* label : labels) {
+        ASSERT_EQ(label->font, LabelFont::Default);
+        const int box = pixelRect(*label).width();
+        ASSERT_EQ(box, 129);
+        const int ink = inkWidth(label->caption());
+        widest = std::max(widest, ink);
+        EXPECT_LE(ink, box) << nameOf(label->ref.name) << "(" << label->ref.index << ") \"" << label->caption() << "\"";
+    }
+    EXPECT_GE(widest, 120) << "the widest caption, \"Points from earlier rounds :\", was measured";
+    EXPECT_LE(inkWidth(" 999 999 999"), 129) << "a nine-digit score";
+}
+
+// A label's text pixels, those of its box that differ from its background,
+// and how many of them are exactly its text colour.
+struct TextPixels {
+    int text = 0;
+    int exact = 0;
+};
+TextPixels textPixels(const QImage& render, const Control& label) {
+    const Rgb back = label.faceOrBack.rgb, fore = label.foreColor().rgb;
+    TextPixels pixels;
+    const QRect box = pixelRect(label);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = render.pixel(x, y);
+            if (p == qRgb(back.r, back.g, back.b)) continue;
+            ++pixels.text;
+            if (p == qRgb(fore.r, fore.g, fore.b)) ++pixels.exact;
+        }
+    return pixels;
+}
+
+TEST(Highlights, EachHighlightedLabelShowsItsOwnColourInAtLeastHalfItsTextPixels) {
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    const QImage render = s.render();
+    struct Case {
+        const char* what;
+        ControlRef label;
+        TextColour colour;
+    };
+    for (const Case& c : {Case{"the current phase", phaseEntry(1), kCurrentPhaseText},
+                          Case{"the current draw", drawEntry(1), kCurrentDrawText},
+                          Case{"a score panel caption", panelCaption(PanelRow::RoundScore), kPanelText},
+                          Case{"the hi-score", panelValue(PanelRow::HiScore), kPanelText}}) {
+        const Control& label = s.control(c.label);
+        ASSERT_EQ(label.foreColor(), c.colour) << c.what;
+        const TextPixels pixels = textPixels(render, label);
+        EXPECT_GE(pixels.text, 60) << c.what << ": \"" << label.caption() << "\" is painted";
+        EXPECT_GE(2 * pixels.exact, pixels.text) << c.what << ": " << pixels.exact << " of " << pixels.text
+                                                 << " text pixels in the exact colour";
+    }
+}
+
 TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
     Session s;
     EXPECT_EQ(s.window.windowTitle(), QStringLiteral("Kelvora"));
