@@ -96,7 +96,7 @@ XML
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
         { echo "openbox did not come up within 30 s" >&2; return 1; }
 
-    mkdir -p -m 700 "$work/runtime"
+    [ -d "$work/runtime" ] || mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
     export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
     unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME

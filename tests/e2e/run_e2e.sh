@@ -649,8 +649,9 @@ if [ -n "$layout_tool" ] && command -v setxkbmap >/dev/null; then
     step="the layouts us,ru, the Russian group locked"
     setxkbmap -layout us,ru || fatal "setxkbmap -layout us,ru failed"
     read -r group c_key c_sym es_key <<<"$("$layout_tool" 1)" || fatal "$layout_tool could not lock the group"
-    [ "$group" = 1 ] && [ "$c_sym" = Cyrillic_es ] && [ "$es_key" = "$c_key" ] ||
+    if [ "$group" != 1 ] || [ "$c_sym" != Cyrillic_es ] || [ "$es_key" != "$c_key" ]; then
         fatal "the Russian group is not locked as it should be: group $group, the C key (keycode $c_key) gives $c_sym, Cyrillic_es on keycode $es_key"
+    fi
     echo "  group 1 locked: the C key, keycode $c_key, gives $c_sym"
 
     # xdotool sends a symbol on the key that carries it in the locked
