@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "qt/board_widget.h"
 #include "qt/fonts.h"
@@ -80,7 +81,6 @@ void GameWindow::buildAccessKeys() {
         // A held key presses the button once, as a push button's mnemonic.
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, letter] { pressAccessKey(letter); });
-        accessKeys_.push_back(shortcut);
     }
 }
 

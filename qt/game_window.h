@@ -8,13 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "screen/event_source.h"
 #include "screen/screen_model.h"
 
 class QAction;
-class QShortcut;
 
 namespace kelvora::gui {
 
@@ -54,8 +52,6 @@ public:
     // The one timer that wakes the window for the game's next tick. It runs
     // only while a tick is due, never for the idle timer's ticks.
     const QTimer& tickTimer() const { return tickTimer_; }
-    // The access keys' shortcuts, one per letter.
-    const std::vector<QShortcut*>& accessKeys() const { return accessKeys_; }
     bool ended() const { return events_.ended(); }
 
     // Places the window, frame and all, in its screen's free area by
@@ -97,7 +93,6 @@ private:
     Clock now_;
     BoardWidget* board_ = nullptr;
     std::array<QAction*, kMenuCount> actions_{};
-    std::vector<QShortcut*> accessKeys_;
     QTimer tickTimer_;
     bool finishReported_ = false;
     bool centreWhenFramed_ = false;

@@ -1,5 +1,5 @@
 // The window on the offscreen platform: what it paints, read back pixel by
-// pixel, and what real key presses and mouse clicks do to the s. The
+// pixel, and what real key presses and mouse clicks do to the game. The
 // window's clock is a number the test moves on, so every tick comes exactly
 // when the test says; one test lets real time run on the window's own timer.
 
