@@ -19,6 +19,13 @@ QColor qColour(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
+// The point in twips of the pixel under the pointer; a scaled screen may
+// report fractions.
+QPoint twipsUnder(const QMouseEvent& event) {
+    const QPointF at = event.position();
+    return twipsFromPixel(QPoint(qFloor(at.x()), qFloor(at.y())));
+}
+
 }  // namespace
 
 BoardWidget::BoardWidget(const ScreenModel& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
@@ -76,7 +83,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::paintLabel(QPainter& painter, const Control& label) {
     const QRect box = pixelRect(label);
     painter.fillRect(box, qColour(label.faceOrBack.rgb));
-    painter.setFont(labelFont(label.font, boardFont()));
+    painter.setFont(labelFont(label.font, defaultLabelFont()));
     painter.setPen(colourOf(label.foreColor()));
     const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     // drawText keeps the text inside the box.
@@ -104,20 +111,36 @@ void BoardWidget::paintButton(QPainter& painter, const Control& button) {
     const QColor face = qColour(button.faceOrBack.rgb);
     const QBrush faceBrush(face);
     // A palette built on the face colour gives the bevel's light and dark.
-    qDrawWinButton(&painter, box, QPalette(face), false, &faceBrush);
+    // Held down, the bevel is sunken and the caption moves a pixel right
+    // and down, as on a push button of the toolkit.
+    const bool down = screen_.pressedButton() == button.ref;
+    qDrawWinButton(&painter, box, QPalette(face), down, &faceBrush);
     painter.setFont(boardFont());
     painter.setPen(colourOf(button.foreColor()));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, qText(button.caption()));
+    painter.drawText(down ? box.translated(1, 1) : box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     qText(button.caption()));
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton)
+        emit pressed(twipsUnder(*event));
+    else
         QWidget::mousePressEvent(event);
-        return;
-    }
-    // The pixel under the pointer; a scaled screen may report fractions.
-    const QPointF at = event->position();
-    emit pressed(twipsFromPixel(QPoint(qFloor(at.x()), qFloor(at.y()))));
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Without mouse tracking, moves come only while a button is held.
+    if (event->buttons() & Qt::LeftButton)
+        emit moved(twipsUnder(*event));
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit released(twipsUnder(*event));
+    else
+        QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace kelvora::gui

@@ -13,8 +13,9 @@ class QPainter;
 namespace kelvora::gui {
 
 // The window's client area: paints the screen model as it stands and
-// reports left-button presses as points in twips. It holds no state of the
-// game; it is repainted when the game says something changed.
+// reports the left mouse button's presses, moves while held and releases
+// as points in twips. It holds no state of the game; it is repainted when
+// the game says something changed.
 class BoardWidget : public QWidget {
     Q_OBJECT
 
@@ -25,12 +26,17 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A left-button press at this point of the client area, in twips.
+    // The left mouse button at this point of the client area, in twips:
+    // pressed, moved while held, released. Other buttons report nothing.
     void pressed(QPoint twips);
+    void moved(QPoint twips);
+    void released(QPoint twips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void paintLabel(QPainter& painter, const Control& label);

@@ -17,7 +17,9 @@ namespace {
 constexpr auto kPreferredHeavyFamily = "Arial Black";
 constexpr auto kBundledHeavyFont = ":/fonts/Lato-Black.ttf";
 constexpr auto kBundledBoardFont = ":/fonts/Lato-Regular.ttf";
+constexpr auto kBundledLabelFont = ":/fonts/Lato-Semibold.ttf";
 constexpr double kBoardFontPoints = 8;
+constexpr double kLabelLetterSpacing = -0.1;  // pixels
 
 int pixelsFromPoints(double points) { return qRound(points * 20 / 15); }
 
@@ -69,8 +71,18 @@ QFont boardFont() {
     return font;
 }
 
-QFont labelFont(LabelFont font, const QFont& widgetFont) {
-    if (font == LabelFont::Default) return widgetFont;
+QFont defaultLabelFont() {
+    static const QString family = addBundledFont(kBundledLabelFont, "Sans Serif");
+    QFont font(family);
+    font.setWeight(QFont::DemiBold);
+    font.setPixelSize(pixelsFromPoints(kBoardFontPoints));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kLabelLetterSpacing);
+    return font;
+}
+
+QFont labelFont(LabelFont font, const QFont& defaultFont) {
+    if (font == LabelFont::Default) return defaultFont;
     QFont heavy(heavyFontFamily());
     heavy.setWeight(QFont::Black);
     heavy.setPixelSize(pixelsFromPoints(pointsOf(font)));

@@ -17,13 +17,22 @@ void initResources();
 QString heavyFontFamily();
 
 // The board's own default face: the compiled-in Lato Regular at 8 points,
-// so the labels' captions fit their boxes on every machine. Loaded on first
-// use: the title screen shows no text, so start-up need not wait for it.
+// the same on every machine; the buttons' captions are drawn in it. Loaded
+// on first use, as the labels' face is: the title screen shows no text, so
+// start-up need not wait for either.
 QFont boardFont();
 
-// The font a label is drawn in. Default labels take the board's font; the
+// The face of the labels in the default font: the compiled-in Lato
+// Semibold at the board font's 11 pixels, drawn without antialiasing, so a
+// highlighted caption (the current phase in cyan, the current draw in
+// yellow, the score panel in red) shows its own colour rather than blends
+// of it with the blue of the board; and a tenth of a pixel tighter a
+// letter, so the widest caption of the left column stays inside its box.
+QFont defaultLabelFont();
+
+// The font a label is drawn in. Default labels take the font given; the
 // heavy ones are weight 900 at their point size. Point sizes count 20 pixels
 // to 15 points, as the window's own 96 dpi layout does.
-QFont labelFont(LabelFont font, const QFont& widgetFont);
+QFont labelFont(LabelFont font, const QFont& defaultFont);
 
 }  // namespace kelvora::gui

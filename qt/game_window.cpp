@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "qt/board_widget.h"
 #include "qt/fonts.h"
@@ -21,17 +22,12 @@ namespace {
 
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The letter or digit of an Alt + key press, 0 for any other key.
-char accessLetter(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers others = Qt::ControlModifier | Qt::MetaModifier;
-    if (!(event.modifiers() & Qt::AltModifier) || (event.modifiers() & others)) return 0;
-    const int key = event.key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<char>('0' + (key - Qt::Key_0));
-    return 0;
-}
-
 }  // namespace
+
+QPoint framePlacement(const QRect& area, const QSize& frame) {
+    return {area.x() + std::max(0, (area.width() - frame.width()) / 2),
+            area.y() + std::max(0, (area.height() - frame.height()) / 2)};
+}
 
 GameWindow::GameWindow(const ScreenModel& screen, EventSource& events, Clock now, QWidget* parent)
     : QMainWindow(parent), screen_(screen), events_(events), now_(std::move(now)) {
@@ -45,7 +41,10 @@ GameWindow::GameWindow(const ScreenModel& screen, EventSource& events, Clock now
     board_ = new BoardWidget(screen_, this);
     setCentralWidget(board_);
     connect(board_, &BoardWidget::pressed, this, &GameWindow::press);
+    connect(board_, &BoardWidget::moved, this, &GameWindow::movePointer);
+    connect(board_, &BoardWidget::released, this, &GameWindow::release);
     buildMenu();
+    buildAccessKeys();
 
     tickTimer_.setSingleShot(true);
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -69,11 +68,25 @@ void GameWindow::buildMenu() {
     }
 }
 
+void GameWindow::buildAccessKeys() {
+    const QKeySequence menuKey = QKeySequence::mnemonic(qText(screen_.menu(MenuName::File).caption));
+    std::vector<char> letters;
+    for (const Control& c : screen_.controls()) {
+        const char letter = c.kind == ControlKind::Button ? c.accessKey() : 0;
+        if (letter == 0 || std::find(letters.begin(), letters.end(), letter) != letters.end()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(qText(c.caption()));
+        if (key.isEmpty() || key == menuKey) continue;
+        letters.push_back(letter);
+        auto* shortcut = new QShortcut(key, this);
+        // A held key presses the button once, as a push button's mnemonic.
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, letter] { pressAccessKey(letter); });
+    }
+}
+
 void GameWindow::centreOnScreen() {
-    const QRect free = screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
     // A top-level widget's position is that of its frame.
-    move(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2);
+    move(framePlacement(screen()->availableGeometry(), frameGeometry().size()));
     centreWhenFramed_ = frameGeometry() == geometry();
 }
 
@@ -90,21 +103,33 @@ void GameWindow::chooseMenu(MenuName entry) {
     afterEvent(changed);
 }
 
-void GameWindow::press(QPoint twips) {
-    bool changed = catchUp();
-    changed |= events_.click(twips.x(), twips.y());
-    afterEvent(changed);
-}
-
-void GameWindow::keyPressEvent(QKeyEvent* event) {
-    const char letter = accessLetter(*event);
-    if (letter == 0) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
+void GameWindow::pressAccessKey(char letter) {
     bool changed = catchUp();
     changed |= events_.pressAccessKey(letter);
     afterEvent(changed);
+}
+
+// A press and a release reach the game's clock first, so they meet the
+// board as it stands; a move does not need to. Each repaints the board
+// when a held button goes down or comes up.
+void GameWindow::press(QPoint twips) {
+    const auto look = screen_.pressedButton();
+    const bool changed = catchUp();
+    events_.press(twips.x(), twips.y());
+    afterEvent(changed || screen_.pressedButton() != look);
+}
+
+void GameWindow::movePointer(QPoint twips) {
+    const auto look = screen_.pressedButton();
+    events_.movePointer(twips.x(), twips.y());
+    if (screen_.pressedButton() != look) board_->update();
+}
+
+void GameWindow::release(QPoint twips) {
+    const auto look = screen_.pressedButton();
+    bool changed = catchUp();
+    changed |= events_.release(twips.x(), twips.y());
+    afterEvent(changed || screen_.pressedButton() != look);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

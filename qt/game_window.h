@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,9 +22,23 @@ class BoardWidget;
 // test likes.
 using Clock = std::function<std::int64_t()>;
 
+// Where a window's frame goes in a screen's free area: centred, but never
+// with its top-left corner outside the area, so that a window larger than
+// the area starts at the area's top-left and its title bar and menu bar
+// stay in reach.
+QPoint framePlacement(const QRect& area, const QSize& frame);
+
 // The game's one window. It shows the screen model in a BoardWidget, turns
-// menu commands, clicks and access keys into calls of the event source, and
-// wakes up only when a timer tick of the game falls due.
+// menu commands, the left mouse button and access keys into calls of the
+// event source, and wakes up only when a timer tick of the game falls due.
+//
+// Access keys: one QShortcut for Alt + each letter that a button's caption
+// marks, so Qt's shortcut map matches it as it matches the menu bar's own
+// mnemonics, under any keyboard layout (on X11 a key whose symbol is not
+// Latin also matches the Latin symbol of the same key in another layout).
+// Which shown button owns the letter is the game's to say. A letter that a
+// menu of the menu bar marks stays the menu's: two shortcuts on one key
+// would be ambiguous, and Qt would run neither.
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
@@ -37,9 +54,9 @@ public:
     const QTimer& tickTimer() const { return tickTimer_; }
     bool ended() const { return events_.ended(); }
 
-    // Places the window, frame and all, in the middle of its screen's free
-    // area. Called before the window manager has framed the window, it
-    // centres once more when the frame is known.
+    // Places the window, frame and all, in its screen's free area by
+    // framePlacement. Called before the window manager has framed the
+    // window, it places it once more when the frame is known.
     void centreOnScreen();
 
 public slots:
@@ -52,14 +69,18 @@ signals:
     void finished();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenu();
+    void buildAccessKeys();
     void chooseMenu(MenuName entry);
+    void pressAccessKey(char letter);
+    // The left mouse button on the board, at points in twips.
     void press(QPoint twips);
+    void movePointer(QPoint twips);
+    void release(QPoint twips);
     // Brings the game's clock up to now; true when the board changed.
     bool catchUp();
     // What follows every event: menu states, the board, the next wake-up.

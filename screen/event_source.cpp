@@ -53,6 +53,7 @@ bool EventSource::deliverNextDue(std::int64_t t) {
     beginEvent(screen.timer(*first).due);
     screen.timerTicked(*first);
     game_.timerTick(*first);
+    dropHoldOnGoneControl();
     return true;
 }
 
@@ -63,38 +64,61 @@ bool EventSource::advanceTo(std::int64_t t) {
     return handled;
 }
 
-bool EventSource::click(int x, int y) {
+bool EventSource::press(int x, int y) {
+    ScreenModel& screen = game_.screen();
+    screen.setHold(std::nullopt);
     if (ended()) return false;
-    beginEvent(now());
-    const auto hit = game_.screen().controlAt(x, y);
-    if (!hit) return false;
-    const Control& c = game_.screen()(*hit);
-    if (hit->name == ControlName::Stick) {
-        if (!c.enabled()) return false;
-        game_.stickClicked(hit->index);
-        return true;
+    const Point at{x, y};
+    const auto hit = screen.clickableAt(at);
+    if (hit) screen.setHold(Hold{*hit, at});
+    return hit.has_value();
+}
+
+void EventSource::movePointer(int x, int y) {
+    ScreenModel& screen = game_.screen();
+    if (auto hold = screen.hold()) {
+        hold->pointer = {x, y};
+        screen.setHold(hold);
     }
-    if (c.kind != ControlKind::Button) return false;
-    game_.buttonClicked(hit->name);
+}
+
+bool EventSource::release(int x, int y) {
+    ScreenModel& screen = game_.screen();
+    const std::optional<Hold> hold = screen.hold();
+    screen.setHold(std::nullopt);
+    if (ended() || !hold || screen.clickableAt({x, y}) != hold->control) return false;
+    beginEvent(now());
+    const ControlRef hit = hold->control;
+    if (hit.name == ControlName::Stick)
+        game_.stickClicked(hit.index);
+    else
+        game_.buttonClicked(hit.name);
     return true;
 }
 
+bool EventSource::click(int x, int y) {
+    press(x, y);
+    return release(x, y);
+}
+
 bool EventSource::clickControl(ControlRef ref) {
-    // The player clicks where the control shows: the first point, down its
-    // middle column, that the control itself takes.
-    const ScreenModel& screen = game_.screen();
-    const Control& c = screen(ref);
-    if (!c.visible() || c.kind == ControlKind::Line) return false;
-    const int x = c.left() + c.width / 2;
-    for (int y = c.top(); y < c.top() + c.height; y += ScreenModel::kTwipsPerPixel)
-        if (screen.controlAt(x, y) == ref) return click(x, y);
-    return false;
+    const auto at = game_.screen().pointOn(ref);
+    return at && click(at->x, at->y);
+}
+
+void EventSource::dropHoldOnGoneControl() {
+    ScreenModel& screen = game_.screen();
+    const auto& hold = screen.hold();
+    if (!hold) return;
+    const Control& held = screen(hold->control);
+    if (!held.visible() || !held.enabled()) screen.setHold(std::nullopt);
 }
 
 bool EventSource::chooseMenu(MenuName entry) {
     if (ended() || !game_.screen().menu(entry).enabled) return false;
     beginEvent(now());
     game_.menuChosen(entry);
+    dropHoldOnGoneControl();
     return true;
 }
 
@@ -109,6 +133,7 @@ bool EventSource::pressAccessKey(char letter) {
         if (c.kind == ControlKind::Button && c.visible() && c.accessKey() == key) {
             beginEvent(now());
             game_.buttonClicked(ref.name);
+            dropHoldOnGoneControl();
             return true;
         }
     }

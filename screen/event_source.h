@@ -36,7 +36,19 @@ public:
 
     // Input, delivered at the current time. Each returns true when a handler
     // ran.
-    bool click(int x, int y);          // a point of the client area, in twips
+    //
+    // The left mouse button, at points of the client area in twips. A press
+    // takes hold of the shown, enabled stick or button uppermost under it
+    // and runs no handler. The release clicks that control when it comes
+    // over the same control, still shown, enabled and uncovered; anywhere
+    // else the press comes to nothing. A held control that is hidden or
+    // disabled before the release lets the press go, as does a new press.
+    // Moves while the button is held tell the held button whether it shows
+    // pressed (ScreenModel::pressedButton).
+    bool press(int x, int y);    // true when the press took hold of a control
+    void movePointer(int x, int y);
+    bool release(int x, int y);
+    bool click(int x, int y);          // a press and a release at one point
     bool clickControl(ControlRef ref); // a click on the control where the player can reach it
     bool chooseMenu(MenuName entry);
     bool pressF2();
@@ -49,6 +61,8 @@ private:
     void deliverIdleTicksUpTo(std::int64_t t);
     void beginEvent(std::int64_t t);
     void setClock(std::int64_t t);
+    // After each handler: a held control that is gone lets go of the press.
+    void dropHoldOnGoneControl();
 
     EventHandlers& game_;
 };

@@ -74,4 +74,28 @@ std::optional<ControlRef> ScreenModel::controlAt(int x, int y) const {
     return std::nullopt;
 }
 
+std::optional<Point> ScreenModel::pointOn(ControlRef ref) const {
+    const Control& c = (*this)(ref);
+    if (!c.visible() || c.kind == ControlKind::Line) return std::nullopt;
+    const int x = c.left() + c.width / 2;
+    for (int y = c.top(); y < c.top() + c.height; y += kTwipsPerPixel)
+        if (controlAt(x, y) == ref) return Point{x, y};
+    return std::nullopt;
+}
+
+std::optional<ControlRef> ScreenModel::clickableAt(Point p) const {
+    const auto hit = controlAt(p);
+    if (!hit) return std::nullopt;
+    const Control& c = (*this)(*hit);
+    const bool takesClicks = hit->name == ControlName::Stick || c.kind == ControlKind::Button;
+    if (!takesClicks || !c.enabled()) return std::nullopt;
+    return hit;
+}
+
+std::optional<ControlRef> ScreenModel::pressedButton() const {
+    if (!hold_ || (*this)(hold_->control).kind != ControlKind::Button) return std::nullopt;
+    if (clickableAt(hold_->pointer) != hold_->control) return std::nullopt;
+    return hold_->control;
+}
+
 }  // namespace kelvora

@@ -83,6 +83,20 @@ struct Timer {
     std::int64_t due = 0;  // time of the next tick while enabled
 };
 
+// A point of the client area, in twips.
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+// The left mouse button held down: the control it went down on, which
+// only a stick or a button can be, and where the pointer is now.
+struct Hold {
+    ControlRef control;
+    Point pointer;
+};
+
 struct MenuItem {
     std::string_view caption;
     std::string_view shortcut;  // "F2" or empty
@@ -130,6 +144,21 @@ public:
     // The uppermost shown control under a point of the client area, picture
     // boxes and buttons before labels and lines.
     std::optional<ControlRef> controlAt(int x, int y) const;
+    std::optional<ControlRef> controlAt(Point p) const { return controlAt(p.x, p.y); }
+    // Where the player reaches a shown control: the first point, down its
+    // middle column, that the control itself takes; none when it is hidden
+    // or wholly covered, and none for a line.
+    std::optional<Point> pointOn(ControlRef ref) const;
+    // A shown, enabled stick or button that nothing covers at that point:
+    // what a press there takes hold of.
+    std::optional<ControlRef> clickableAt(Point p) const;
+
+    // The left mouse button while it is held; only the event source sets it.
+    const std::optional<Hold>& hold() const { return hold_; }
+    void setHold(std::optional<Hold> hold) { hold_ = hold; }
+    // The button that shows pressed: the held one while the pointer is over
+    // it, where a release would click it.
+    std::optional<ControlRef> pressedButton() const;
 
 private:
     static int index(TimerName name) { return static_cast<int>(name); }
@@ -139,6 +168,7 @@ private:
     std::array<Timer, kTimerCount> timers_{};
     std::array<MenuItem, kMenuCount> menu_{};
     std::int64_t now_ = 0;
+    std::optional<Hold> hold_;
 };
 
 }  // namespace kelvora

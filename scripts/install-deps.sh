@@ -15,6 +15,7 @@ test=(
   libgtest-dev
   fonts-dejavu-core  # the offscreen platform's default face, for the window's tests
   xvfb xauth openbox xdotool x11-utils imagemagick
+  x11-xkb-utils libx11-dev  # setxkbmap and Xlib, for Alt+C under a Russian layout
   desktop-file-utils appstream man-db  # the validators of the install test
 )
 

@@ -3,8 +3,11 @@
 # a window manager of our own configuration, and the ending of every process
 # started on it by its pid.
 #
-#   start_x_session WORKDIR   starts Xvfb and openbox, exports DISPLAY and a
-#                             Qt environment that ignores the user's scaling
+#   start_x_session WORKDIR [WxH]
+#                             starts Xvfb (a 1024x768 screen unless WxH says
+#                             otherwise) and openbox, exports DISPLAY and a
+#                             Qt environment that ignores the user's scaling;
+#                             after stop_x_session it may start another
 #   stop_pid PID              ends one process, politely first
 #   stop_x_session            ends openbox, then Xvfb
 #
@@ -29,11 +32,13 @@ stop_pid() {
 stop_x_session() {
     stop_pid "$x_wm_pid"
     stop_pid "$x_xvfb_pid"
+    x_wm_pid="" x_xvfb_pid=""
 }
 
 # Returns 1 with a message on stderr when the screen cannot be had.
 start_x_session() {
-    local work=$1 wanted=()
+    local work=$1 size=${2:-1024x768} wanted=()
+    [[ $size =~ ^[0-9]+x[0-9]+$ ]] || { echo "start_x_session: not a screen size such as 1280x1024: $size" >&2; return 1; }
     if [ -n "${KELVORA_X_DISPLAY:-}" ]; then
         [[ $KELVORA_X_DISPLAY =~ ^:[0-9]+$ ]] ||
             { echo "KELVORA_X_DISPLAY=$KELVORA_X_DISPLAY: not a display of this machine such as :57" >&2; return 1; }
@@ -45,7 +50,9 @@ start_x_session() {
     fi
     # With a display named, Xvfb still writes its number to the descriptor
     # once it listens; without one, it picks a free number and writes that.
-    Xvfb "${wanted[@]}" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # A session before this one left its number in the file.
+    rm -f "$work/display"
+    Xvfb "${wanted[@]}" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x_xvfb_pid=$!
     # Generous limits: they only end a session that will never come up.
     local deadline=$((SECONDS + 30))
@@ -89,7 +96,7 @@ XML
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
         { echo "openbox did not come up within 30 s" >&2; return 1; }
 
-    mkdir -m 700 "$work/runtime"
+    [ -d "$work/runtime" ] || mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
     export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
     unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME

@@ -51,6 +51,27 @@ Driver::Driver(std::unique_ptr<RandomSource> chance) : chance_(std::move(chance)
     events_ = std::make_unique<EventSource>(*game_);
 }
 
+Point Driver::reach(ControlRef ref) const {
+    const std::optional<Point> at = game_->screen().pointOn(ref);
+    if (!at) ADD_FAILURE() << nameOf(ref.name) << "(" << ref.index << ") shows nowhere the pointer can reach";
+    return at.value_or(Point{-1, -1});
+}
+
+bool Driver::press(ControlRef ref) {
+    const Point at = reach(ref);
+    return pressAt(at.x, at.y);
+}
+
+bool Driver::release(ControlRef ref) {
+    const Point at = reach(ref);
+    return releaseAt(at.x, at.y);
+}
+
+void Driver::moveTo(ControlRef ref) {
+    const Point at = reach(ref);
+    moveTo(at.x, at.y);
+}
+
 std::vector<int> Driver::shownSticks() const {
     std::vector<int> sticks;
     for (int i = 0; i < kStickCount; ++i)

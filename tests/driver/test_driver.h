@@ -8,6 +8,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,10 +82,22 @@ public:
     std::int64_t now() const { return events_->now(); }
     void advance(std::int64_t ms) { events_->advanceTo(events_->now() + ms); }
 
-    // Input, routed as the player's would be.
+    // Input, routed as the player's would be. A click is a press and a
+    // release of the left mouse button at one point; a press or release on
+    // a control goes where the player reaches it (ScreenModel::pointOn),
+    // and fails the test when the control is nowhere to be reached.
     bool click(ControlRef ref) { return events_->clickControl(ref); }
     bool click(ControlName name, int index = 0) { return click({name, index}); }
     bool clickAt(int x, int y) { return events_->click(x, y); }
+    bool press(ControlRef ref);
+    bool press(ControlName name, int index = 0) { return press({name, index}); }
+    bool release(ControlRef ref);
+    bool release(ControlName name, int index = 0) { return release({name, index}); }
+    void moveTo(ControlRef ref);
+    void moveTo(ControlName name, int index = 0) { moveTo({name, index}); }
+    bool pressAt(int x, int y) { return events_->press(x, y); }
+    bool releaseAt(int x, int y) { return events_->release(x, y); }
+    void moveTo(int x, int y) { events_->movePointer(x, y); }
     bool menu(MenuName entry) { return events_->chooseMenu(entry); }
     bool start() { return menu(MenuName::Start); }
     bool stop() { return menu(MenuName::Stop); }
@@ -102,6 +115,8 @@ public:
     const Timer& timer(TimerName name) const { return game_->screen().timer(name); }
     const MenuItem& menuItem(MenuName name) const { return game_->screen().menu(name); }
     bool ended() const { return game_->ended(); }
+    // The button that shows pressed under the held left mouse button.
+    std::optional<ControlRef> pressedButton() const { return game_->screen().pressedButton(); }
 
     // The indices of the shown sticks, left to right.
     std::vector<int> shownSticks() const;
@@ -116,6 +131,9 @@ public:
     void pick(int stick);
 
 private:
+    // Where the player reaches a control; fails the test when nowhere.
+    Point reach(ControlRef ref) const;
+
     std::unique_ptr<RandomSource> chance_;
     ScriptedSource* scripted_ = nullptr;
     std::unique_ptr<Game> game_;

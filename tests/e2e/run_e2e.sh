@@ -3,7 +3,16 @@
 # as window manager, xdotool for keys and clicks and ImageMagick screenshots
 # read back pixel by pixel.
 #
-#   tests/e2e/run_e2e.sh path/to/kelvora
+#   tests/e2e/run_e2e.sh path/to/kelvora [path/to/xkb_group]
+#
+# Run 1 plays a pick, holds the left button on Continue and lets it go,
+# plays another pick and, when setxkbmap and xkb_group (the small tool
+# beside this script that locks a layout group) are there, presses Alt+C
+# with the keyboard layouts us,ru and the Russian group locked, then stops
+# the game and exits. Run 2 closes the window through the window manager.
+# Run 3 starts the game at double size (QT_SCALE_FACTOR=2) on a 1280x1024
+# screen, where the window is larger than the screen, and looks for its
+# frame on the screen.
 #
 # After each key press, click, menu choice or close, the script takes
 # screenshots until one shows the state the action leads to, then checks
@@ -20,8 +29,10 @@
 # ends.
 set -euo pipefail
 
-game=${1:?usage: run_e2e.sh path/to/kelvora}
+game=${1:?usage: run_e2e.sh path/to/kelvora [path/to/xkb_group]}
 [ -x "$game" ] || { echo "not an executable: $game" >&2; exit 2; }
+layout_tool=${2:-}
+[ -z "$layout_tool" ] || [ -x "$layout_tool" ] || { echo "not an executable: $layout_tool" >&2; exit 2; }
 for tool in Xvfb openbox xdotool xwininfo xprop import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
 done
@@ -378,6 +389,15 @@ no_result() { at_most "dark px of the result text" "$(result_text)" 0; }
 continue_face() { count near-orange $(box 3000 5760 4695 375); }
 continue_shows() { at_least "orange px of Continue" "$(continue_face)" 5000; }
 no_continue() { at_most "orange px of Continue" "$(continue_face)" 0; }
+# Held down, Continue's bevel is sunken: the shadow runs along its top
+# edge, where a raised button is lit. Its middle, to press it.
+read -r CONTINUE_X CONTINUE_Y CONTINUE_W CONTINUE_H <<<"$(box 3000 5760 4695 375)"
+readonly CONTINUE_X CONTINUE_Y CONTINUE_W CONTINUE_H
+continue_down() {
+    continue_shows &&
+        at_least "dark px along Continue's top edge (of $CONTINUE_W)" \
+            "$(count dark "$CONTINUE_X" "$CONTINUE_Y" "$CONTINUE_W" 1)" $((CONTINUE_W * 9 / 10))
+}
 
 # The 17 yellow-letter tiles: in a row across the title screen, or down the
 # left strip beside the board.
@@ -511,10 +531,11 @@ await_exit() {
 # while one is open.
 shown_windows() { xdotool search --onlyvisible --pid "$game_pid" --name '^Kelvora$' 2>/dev/null | wc -l; }
 
-# Opens the File menu with Alt+F and picks an entry by its access letter.
-menu_file() {  # menu_file LETTER
+# Opens the File menu with Alt+F (or the keys given) and picks an entry by
+# its access letter.
+menu_file() {  # menu_file LETTER [OPENING_KEYS]
     local deadline=$((SECONDS + WAIT_LIMIT_S))
-    xdotool key alt+f
+    xdotool key "${2:-alt+f}"
     until [ "$(shown_windows)" -ge 2 ]; do
         [ "$SECONDS" -lt "$deadline" ] || fatal "Alt+F opened no menu within $WAIT_LIMIT_S s"
         sleep 0.05
@@ -533,7 +554,7 @@ click_picked() {
 next_draw_awaits() { no_continue && asking_bar; }
 
 # ---- Run 1 -----------------------------------------------------------------
-echo "Run 1: title, one pick, Continue, Stop, Exit"
+echo "Run 1: title, a pick, Continue held and let go, another pick and Alt+C under a Russian layout, Stop, Exit"
 step="the bare screen"
 take_probe
 keep_probe before-start
@@ -603,21 +624,67 @@ check "risen: the other four stay laid beside it" eval "others_laid $PICKED && s
 check "risen: the result text shows in ResultText" result_shows
 check "risen: the orange Continue shows" continue_shows
 
-step="Alt+C"
-xdotool key alt+c
+step="holding the left button on Continue"
+xdotool mousemove --sync $((left + CONTINUE_X + CONTINUE_W / 2)) $((top + CONTINUE_Y + CONTINUE_H / 2))
+xdotool mousedown 1
+await held "Continue drawn down under the held button" continue_down
+check "held on Continue: the button is drawn sunken" continue_down
+check "held on Continue: the board is as it was, the result text and the risen stick still there" \
+    eval "continue_down && result_shows && stick_at_top $PICKED"
+
+step="releasing the left button over Continue"
+xdotool mouseup 1
 await next-draw "Continue gone and the bar asking again" next_draw_awaits
-check "Continue: the button is gone and the hide bar asks again" eval 'no_continue && asking_bar'
-check "Continue: the result text is gone over the next draw's sticks" eval 'no_result && sticks_laid'
-check "Continue: the next draw's five sticks are laid and none stands at the top" eval 'sticks_laid && none_at_top'
+check "Continue, released: the button is gone and the hide bar asks again" eval 'no_continue && asking_bar'
+check "Continue, released: the result text is gone over the next draw's sticks" eval 'no_result && sticks_laid'
+check "Continue, released: the next draw's five sticks are laid and none stands at the top" eval 'sticks_laid && none_at_top'
+
+stop_keys=alt+f
+if [ -n "$layout_tool" ] && command -v setxkbmap >/dev/null; then
+    step="a second pick"
+    click_picked
+    await risen-again "the second draw's result text" result_shows
+    check "the second pick: the orange Continue shows" continue_shows
+
+    step="the layouts us,ru, the Russian group locked"
+    setxkbmap -layout us,ru || fatal "setxkbmap -layout us,ru failed"
+    read -r group c_key c_sym es_key <<<"$("$layout_tool" 1)" || fatal "$layout_tool could not lock the group"
+    if [ "$group" != 1 ] || [ "$c_sym" != Cyrillic_es ] || [ "$es_key" != "$c_key" ]; then
+        fatal "the Russian group is not locked as it should be: group $group, the C key (keycode $c_key) gives $c_sym, Cyrillic_es on keycode $es_key"
+    fi
+    echo "  group 1 locked: the C key, keycode $c_key, gives $c_sym"
+
+    # xdotool sends a symbol on the key that carries it in the locked
+    # group: Cyrillic_es is on the C key itself, so this is Alt and the C
+    # key, with no key remapped and no group switched. (Alt+c would be
+    # sent in the first group, as Latin c.)
+    step="Alt+C under the Russian layout"
+    xdotool key alt+Cyrillic_es
+    await next-draw-ru "Continue gone and the bar asking again" next_draw_awaits
+    check "Alt+C under the Russian layout: Continue is gone and the hide bar asks again" eval 'no_continue && asking_bar'
+    check "Alt+C under the Russian layout: the next draw's sticks are laid and none stands at the top" \
+        eval 'sticks_laid && none_at_top && no_result'
+    read -r group _ <<<"$("$layout_tool")"
+    [ "$group" = 1 ] || fatal "the Russian group did not stay locked (group $group)"
+    # The File menu's own Alt+F under the same layout: the F key, which
+    # gives Cyrillic_a there.
+    stop_keys=alt+Cyrillic_a
+else
+    echo "  (no setxkbmap or no xkb_group: Alt+C under the Russian layout is left out)"
+fi
 
 step="File > Stop"
-menu_file t
+menu_file t "$stop_keys"
 await stopped "the title row back" title_row_shows
 check "Stop: the title row is back with all 17 tiles" title_row_shows
 check "Stop: \"Final score\" shows in FinalScoreHeading" final_score_caption
 check "Stop: the score shows in FinalScore" final_score_number
 check "Stop: the sticks are gone (background where they stood)" laid_places_bare
 check "Stop: the hide bar is gone" bar_gone
+if [ "$stop_keys" != alt+f ]; then
+    "$layout_tool" 0 >/dev/null
+    setxkbmap -layout us
+fi
 
 step="File > Exit"
 menu_file e
@@ -639,6 +706,54 @@ await_exit
 await closed "the window gone from the screen" window_gone
 check "Alt+F4 through openbox: the program ends with status 0" exited_ok
 check "Alt+F4 through openbox: the window has left the screen" window_gone
+
+# ---- Run 3 -----------------------------------------------------------------
+echo "Run 3: double size on a 1280x1024 screen"
+readonly SMALL_W=1280 SMALL_H=1024
+step="a ${SMALL_W}x$SMALL_H screen"
+stop_x_session
+start_x_session "$work" "${SMALL_W}x$SMALL_H" || fatal "no ${SMALL_W}x$SMALL_H X screen"
+echo "Xvfb on $DISPLAY"
+take_probe || fatal "the screen could not be read"
+keep_probe bare-small-screen
+shot=$kept
+
+# The screen pixels of a box that are not the bare root window's black.
+not_black() {  # not_black X Y W H
+    convert "$shot" -crop "${3}x${4}+$1+$2" +repage -fill white +opaque black \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+# The frame openbox puts round the window: its top-left corner on the
+# screen, and its title bar there to be seen (a row through its middle, on
+# the part of the window the screen shows, is not the root's black).
+frame_x="" frame_y=""
+frame_on_screen() {
+    local extents fl ft row x0 w
+    read_geometry || return 1
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    IFS=, read -r fl _ ft _ <<<"$extents"
+    [ -n "$ft" ] || { note "no frame extents yet"; return 1; }
+    frame_x=$((win_x - fl)) frame_y=$((win_y - ft))
+    row=$((frame_y + ft / 2)) x0=$((frame_x < 0 ? 10 : frame_x + 10)) w=300
+    within "the frame's left at screen x" "$frame_x" 0 $((SMALL_W - 1)) &&
+        within "the frame's top at screen y" "$frame_y" 0 $((SMALL_H - 1)) &&
+        at_least "title bar px, of $w along its middle row, that are not black" "$(not_black "$x0" "$row" "$w" 1)" $((w * 9 / 10))
+}
+
+step="starting the game at double size"
+QT_SCALE_FACTOR=2
+start_game
+step="the window at double size"
+await double-size "the window's frame on the screen" frame_on_screen
+echo "  frame at $frame_x,$frame_y; window at $win_x,$win_y, ${win_w}x$win_h device pixels"
+[ "$win_w" -eq $((2 * CLIENT_W)) ] || fatal "the window is $win_w px wide, not double the client area's $CLIENT_W"
+check "double size: the window's frame, title bar and all, starts on the screen" frame_on_screen
+QT_SCALE_FACTOR=1
+
+step="Alt+F4 at double size"
+xdotool key alt+F4
+await_exit
+check "double size: Alt+F4 ends the program with status 0" exited_ok
 
 echo "Screenshots in $shots"
 if [ "$failures" -gt 0 ]; then

@@ -1,5 +1,5 @@
 // The window on the offscreen platform: what it paints, read back pixel by
-// pixel, and what real key presses and mouse clicks do to the s. The
+// pixel, and what real key presses and mouse clicks do to the game. The
 // window's clock is a number the test moves on, so every tick comes exactly
 // when the test says; one test lets real time run on the window's own timer.
 
@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -112,7 +114,9 @@ public:
         now = ms;
         window.deliverDueTicks();
     }
-    void clickPixel(QPoint pixel) { QTest::mouseClick(window.board(), Qt::LeftButton, {}, pixel); }
+    void clickPixel(QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window.board(), button, {}, pixel);
+    }
 
     // Start, then the phase's title wait, up to the pick.
     void startAndAwaitPick() {
@@ -133,6 +137,15 @@ public:
             clickPixel({box.center().x(), box.top() + 5});
         }
         return stick;
+    }
+
+    // From the start to the first draw's Continue: the first stick picked
+    // and risen.
+    void playToContinue() {
+        startAndAwaitPick();
+        if (!pickFirstStick()) ADD_FAILURE() << "no stick to pick";
+        advanceTo(now + 1000);
+        if (!control(NextDrawButton).visible()) ADD_FAILURE() << "no Continue after the pick";
     }
 
     // The clock reads `now`, plus the real time since the start once the
@@ -196,6 +209,94 @@ TEST(Fonts, TheLabelFacesAreCompiledInAndSizedAtTwentyPixelsToFifteenPoints) {
     }
 }
 
+TEST(Fonts, TheDefaultLabelsAreLatoSemiboldAtElevenPixelsWithoutAntialiasing) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Semibold.ttf")));
+    const QFont label = defaultLabelFont();
+    EXPECT_EQ(label.pixelSize(), boardFont().pixelSize());
+    const QFontInfo used(label);
+    EXPECT_EQ(used.family(), QStringLiteral("Lato"));
+    EXPECT_EQ(used.weight(), QFont::DemiBold);
+    EXPECT_EQ(used.styleName(), QStringLiteral("Semibold"));
+    EXPECT_TRUE(label.styleStrategy() & QFont::NoAntialias);
+}
+
+// The ink of a caption as a default label draws it, from the left edge of
+// a box wider than any caption: the columns it takes.
+int inkWidth(const std::string& caption) {
+    QImage image(400, 17, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(defaultLabelFont());
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(caption));
+    painter.end();
+    const Ink ink = inkIn(image, image.rect(), [](QRgb p) { return p != qRgb(255, 255, 255); });
+    return ink.empty() ? 0 : ink.right - ink.left + 1;
+}
+
+TEST(Fonts, EveryCaptionOfTheLeftColumnFitsItsBox) {
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    // The captions of the left column as the board shows them, and the
+    // widest number a panel value could come to in a long game.
+    std::vector<const Control*> labels;
+    for (ControlName name : {PhaseList, DrawList, ScorePanel, BonusLabel})
+        for (int i = 0; i < ScreenModel::arraySize(name); ++i) labels.push_back(&s.control(name, i));
+    int widest = 0;
+    for (const Control* label : labels) {
+        ASSERT_EQ(label->font, LabelFont::Default);
+        const int box = pixelRect(*label).width();
+        ASSERT_EQ(box, 129);
+        const int ink = inkWidth(label->caption());
+        widest = std::max(widest, ink);
+        EXPECT_LE(ink, box) << nameOf(label->ref.name) << "(" << label->ref.index << ") \"" << label->caption() << "\"";
+    }
+    EXPECT_GE(widest, 120) << "the widest caption, \"Points from earlier rounds :\", was measured";
+    EXPECT_LE(inkWidth(" 999 999 999"), 129) << "a nine-digit score";
+}
+
+// A label's text pixels, those of its box that differ from its background,
+// and how many of them are exactly its text colour.
+struct TextPixels {
+    int text = 0;
+    int exact = 0;
+};
+TextPixels textPixels(const QImage& render, const Control& label) {
+    const Rgb back = label.faceOrBack.rgb, fore = label.foreColor().rgb;
+    TextPixels pixels;
+    const QRect box = pixelRect(label);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = render.pixel(x, y);
+            if (p == qRgb(back.r, back.g, back.b)) continue;
+            ++pixels.text;
+            if (p == qRgb(fore.r, fore.g, fore.b)) ++pixels.exact;
+        }
+    return pixels;
+}
+
+TEST(Highlights, EachHighlightedLabelShowsItsOwnColourInAtLeastHalfItsTextPixels) {
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    const QImage render = s.render();
+    struct Case {
+        const char* what;
+        ControlRef label;
+        TextColour colour;
+    };
+    for (const Case& c : {Case{"the current phase", phaseEntry(1), kCurrentPhaseText},
+                          Case{"the current draw", drawEntry(1), kCurrentDrawText},
+                          Case{"a score panel caption", panelCaption(PanelRow::RoundScore), kPanelText},
+                          Case{"the hi-score", panelValue(PanelRow::HiScore), kPanelText}}) {
+        const Control& label = s.control(c.label);
+        ASSERT_EQ(label.foreColor(), c.colour) << c.what;
+        const TextPixels pixels = textPixels(render, label);
+        EXPECT_GE(pixels.text, 60) << c.what << ": \"" << label.caption() << "\" is painted";
+        EXPECT_GE(2 * pixels.exact, pixels.text) << c.what << ": " << pixels.exact << " of " << pixels.text
+                                                 << " text pixels in the exact colour";
+    }
+}
+
 TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
     Session s;
     EXPECT_EQ(s.window.windowTitle(), QStringLiteral("Kelvora"));
@@ -214,6 +315,28 @@ TEST(Window, HasTheDesignsClientAreaAndKeepsControlsInPlaceWhenResized) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.board()->width() <= 400; }, kPatienceMs));
     render = s.render();
     expectPictureAt(render, s.control(TitleTile, 0), "first title tile");
+}
+
+TEST(FramePlacement, CentresTheFrameInTheFreeAreaButKeepsItsTopLeftCornerInside) {
+    struct Case {
+        QRect area;
+        QSize frame;
+        QPoint at;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 1280, 1024}, {738, 705}, {271, 159}},    // fits: centred
+             Case{{0, 30, 1280, 994}, {738, 705}, {271, 174}},    // below a panel
+             Case{{-1280, 0, 1280, 1024}, {738, 705}, {-1009, 159}},  // a screen left of the first
+             Case{{0, 0, 738, 705}, {738, 705}, {0, 0}},          // exactly the area
+             Case{{0, 0, 800, 600}, {700, 705}, {50, 0}},         // too tall only: centred across
+             Case{{0, 0, 640, 900}, {738, 705}, {0, 97}},         // too wide only: centred down
+             Case{{0, 0, 640, 512}, {1476, 1410}, {0, 0}},        // too large: the area's top-left
+             Case{{100, 50, 640, 512}, {1476, 1410}, {100, 50}},
+         }) {
+        EXPECT_EQ(framePlacement(c.area, c.frame), c.at)
+            << c.frame.width() << "x" << c.frame.height() << " in " << c.area.x() << "," << c.area.y() << " "
+            << c.area.width() << "x" << c.area.height();
+    }
 }
 
 TEST(TitleScreen, ShowsTheTilesWhereTheGamePutsThemAndNothingRunsUntilInput) {
@@ -393,6 +516,116 @@ TEST(Continue, TheButtonAnswersToAltCAndToAClick) {
     }
 }
 
+TEST(Mouse, OnlyTheLeftButtonPicksAStickOrPressesContinue) {
+    for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(other == Qt::RightButton ? "right button" : "middle button");
+        Session s;
+        s.startAndAwaitPick();
+        const std::optional<int> stick = s.firstShownStick();
+        ASSERT_TRUE(stick);
+        const QRect box = pixelRect(s.control(Stick, *stick));
+        const QPoint head(box.center().x(), box.top() + 5);
+        s.clickPixel(head, other);
+        EXPECT_FALSE(s.screen().timer(TimerName::Rise).enabled) << "no pick";
+        EXPECT_TRUE(s.control(Stick, *stick).enabled());
+        s.clickPixel(head);
+        ASSERT_TRUE(s.screen().timer(TimerName::Rise).enabled) << "the left button picks";
+        s.advanceTo(s.now + 1000);
+        ASSERT_TRUE(s.control(NextDrawButton).visible());
+
+        const QPoint centre = pixelRect(s.control(NextDrawButton)).center();
+        const int draw = s.game.state().draw;
+        s.clickPixel(centre, other);
+        EXPECT_TRUE(s.control(NextDrawButton).visible()) << "Continue stays";
+        EXPECT_EQ(s.game.state().draw, draw);
+        s.clickPixel(centre);
+        EXPECT_EQ(s.game.state().draw, draw + 1) << "the left button presses Continue";
+    }
+}
+
+// The board as painted, with one box blacked out: to compare the rest.
+QImage without(QImage image, QRect box) {
+    QPainter painter(&image);
+    painter.fillRect(box, Qt::black);
+    return image;
+}
+
+TEST(Continue, AHeldLeftPressLeavesTheBoardAsItIsUntilTheReleaseAndTheButtonIsDownWhileThePointerIsOverIt) {
+    enum class Release { OverTheButton, AfterLeavingIt };
+    for (Release release : {Release::OverTheButton, Release::AfterLeavingIt}) {
+        const bool over = release == Release::OverTheButton;
+        SCOPED_TRACE(over ? "released over the button" : "released after the pointer left it");
+        Session s;
+        s.playToContinue();
+        const QRect button = pixelRect(s.control(NextDrawButton));
+        const QRect inside = button.adjusted(3, 3, -3, -3);
+        const QPoint centre = button.center();
+        const QPoint off(centre.x(), button.bottom() + 30);
+        const int draw = s.game.state().draw;
+        const QImage up = s.render();
+        const Ink upCaption = inkIn(up, inside, isDark);
+        ASSERT_FALSE(upCaption.empty());
+        // Raised: light at the top-left corner of the bevel, the shadow at
+        // the bottom-right.
+        EXPECT_FALSE(isDark(up.pixel(button.topLeft())));
+        EXPECT_TRUE(isDark(up.pixel(button.bottomRight())));
+
+        QCoreApplication::processEvents();
+        PaintLog paints(s.window.board(), [] { return 0; });
+        s.now += 3000;
+        QTest::mousePress(s.window.board(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(paints.seen.empty()) << "the press repaints the button";
+        EXPECT_TRUE(s.control(NextDrawButton).visible()) << "nothing happens on the press";
+        EXPECT_EQ(s.game.state().draw, draw);
+        const QImage down = s.render();
+        EXPECT_EQ(without(down, button), without(up, button)) << "only the button changes";
+        EXPECT_TRUE(isDark(down.pixel(button.topLeft()))) << "sunken: the shadow at the top-left";
+        EXPECT_FALSE(isDark(down.pixel(button.bottomRight())));
+        const Ink downCaption = inkIn(down, inside, isDark);
+        EXPECT_EQ(QRect(downCaption.left, downCaption.top, downCaption.right - downCaption.left + 1,
+                        downCaption.bottom - downCaption.top + 1),
+                  QRect(upCaption.left + 1, upCaption.top + 1, upCaption.right - upCaption.left + 1,
+                        upCaption.bottom - upCaption.top + 1))
+            << "the caption one pixel right and down";
+        EXPECT_EQ(downCaption.count, upCaption.count);
+
+        QTest::mouseMove(s.window.board(), off);
+        EXPECT_EQ(s.render(), up) << "up again once the pointer leaves";
+        if (over) {
+            QTest::mouseMove(s.window.board(), centre);
+            EXPECT_EQ(s.render(), down) << "down again when it returns";
+        }
+        EXPECT_EQ(s.game.state().draw, draw) << "moves press nothing";
+        QTest::mouseRelease(s.window.board(), Qt::LeftButton, {}, over ? centre : off);
+        EXPECT_EQ(s.control(NextDrawButton).visible(), !over);
+        EXPECT_EQ(s.game.state().draw, over ? draw + 1 : draw);
+        if (!over) {
+            EXPECT_EQ(s.render(), up) << "released elsewhere, nothing changes";
+        }
+    }
+}
+
+TEST(AccessKeys, AltCPressesContinueAndAltFOpensTheFileMenuEachWithoutTheOther) {
+    Session s;
+    s.playToContinue();
+    const int draw = s.game.state().draw;
+    QMenu* file = s.window.menuAction(MenuName::File)->menu();
+    ASSERT_TRUE(file);
+
+    QTest::keyClick(&s.window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file; }, kPatienceMs))
+        << "Alt+F opens the File menu";
+    EXPECT_TRUE(s.control(NextDrawButton).visible());
+    EXPECT_EQ(s.game.state().draw, draw);
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, kPatienceMs));
+
+    QTest::keyClick(&s.window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(s.game.state().draw, draw + 1) << "Alt+C presses Continue";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "and opens no menu";
+}
+
 TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
     enum class Way { Exit, Close };
     for (Way way : {Way::Exit, Way::Close}) {
@@ -425,6 +658,10 @@ namespace {
 class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override {
+        // One device pixel per logical pixel, whatever the caller's scaling.
+        qputenv("QT_SCALE_FACTOR", "1");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
         static int argc = 1;
         static char name[] = "kelvora_qt_tests";
         static char* argv[] = {name, nullptr};
