@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The length of a rise in the real window, on real time:
 //   rise_probe [rises]
 // Starts a game, waits for round phase 1's sticks, clicks the top of one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardsticks for the game's start-up: a bare Qt main window whose empty
 // central widget has the size of the game's board, and with "--menu" the
 // same window with the game's menu bar ("&File" with "&Start" on F2,

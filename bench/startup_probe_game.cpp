@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game's own window, built as qt/main.cpp builds it; quits
 // as soon as the first frame of the board is painted (see probe_common.h).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Continue buttons of the phases: from draw to draw, from a round
 // phase's last draw to the next phase, and from one bonus phase to the next.
 

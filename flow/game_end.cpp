@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two ends of a game: "GAME OVER!" and its Continue, and "S&top" at any
 // moment. Both show the final score on the title screen.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A draw's sticks laid on the table: the rules choose them from the random
 // source, and the layout puts them in place.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every phase opens with its title and its own prize table for one wait;
 // the end of the wait lays out the phase's first draw.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's pick of a stick and its rise out of the cover.
 
 #include "flow/game.h"

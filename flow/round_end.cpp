@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a round: what follows its last bonus draw, banking it, and
 // the next round.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program start and the title screen; "&Start" and the game's board.
 
 #include "flow/game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window is laid out in twips; the screen shows logical pixels, 15 twips

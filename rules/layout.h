@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A draw's layout: which sticks stand on the table and where. Every layout

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Delivers the window's events to its handlers one at a time, each to its

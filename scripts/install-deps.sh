@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a job needs, when any of them is missing.
 # Uses sudo when not run as root.
 #
@@ -17,6 +21,7 @@ test=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   x11-xkb-utils libx11-dev  # setxkbmap and Xlib, for Alt+C under a Russian layout
   desktop-file-utils appstream man-db  # the validators of the install test
+  reuse  # every file carries its licence
 )
 
 case ${1:-} in

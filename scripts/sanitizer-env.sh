@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the test scripts: how the sanitizer build's tests are run.
 # Leaks are errors; the one suppression is a small allocation that the X11
 # platform's D-Bus connection keeps to the end.

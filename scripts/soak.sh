@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the whole ctest of both trees (build/ and build-sanitize/, as
 # scripts/test.sh leaves them) N times while `nproc` busy processes load the
 # machine, then prints how often each test failed in each tree.

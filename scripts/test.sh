@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game and runs every test: once as released, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Says what it is doing
 # and how long each stage took.

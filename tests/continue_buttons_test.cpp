@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Continue buttons of the round phases: from draw to draw, through the
 // extra draws a phase earns, and from a phase's last draw to the next
 // phase's wait.

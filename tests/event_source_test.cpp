@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the window's events reach the game: clicks by the stacking order,
 // access keys, the idle timer's batched ticks, and the program's end.
 

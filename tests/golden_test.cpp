@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Golden files pin what the program's own generator lays out: a Driver on
 // LcgSource from its fixed start state, as the program plays, with F2
 // pressed after a given idle spell. Each file holds the driver's dump() of

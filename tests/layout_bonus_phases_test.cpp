@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layouts of the bonus phases: the shuffle of their outcomes, the
 // sticks each outcome lies under, and the bonus phase 2 placement by where
 // the round score R stands against the bonus result A.

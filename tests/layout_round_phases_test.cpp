@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random layout of a round-phase draw: which sticks the rolls lay and
 // where, as the game lays them on the table.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pick of a stick and its rise out of the cover: kRiseSteps moves of
 // kRiseStep twips, one each kRiseTickMs, then the pick is scored on the
 // tick after the last move.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The left mouse button as the toolkit's own controls take it: a stick or a
 // button is clicked by a press and a release over the same shown, enabled,
 // uncovered control, and a held button shows pressed while the pointer is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each number and text a prize table shows has one home: the awards and
 // prizes the game pays (round_awards.h, bonus_prizes.h). These tests hold
 // the lines of the prize-table pictures (prize_table_pictures.h, which the

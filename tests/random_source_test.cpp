@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's source of chance: rollBelow on any source, and the program's
 // 64-bit generator. What the generator lays on the table is pinned by the
 // golden tests (golden_test.cpp).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a round: banking it, and the buttons that lead to the next.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scoring the bonus phases' picks, and the way on that each result shows.
 
 #include <gtest/gtest.h>

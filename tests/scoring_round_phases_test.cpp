@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scoring a round-phase pick: every award of every round phase, with the
 // round score before the draw and the extra draws earned so far.
 

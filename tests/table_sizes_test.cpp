@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tables and the enums and counts they go with, where no static_assert
 // beside them holds them together: a row forgotten or an entry added to an
 // enum without its row shows here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game through the driver: three rounds, each banked, to "GAME
 // OVER!" and back to the title screen, and a new game after it.
 

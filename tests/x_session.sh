@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the end-to-end test and the benchmarks: a private X screen with
 # a window manager of our own configuration, and the ending of every process

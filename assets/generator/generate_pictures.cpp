@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture the game shows and writes them as PNG files, together
 // with the Qt resource list that bundles them.
 //

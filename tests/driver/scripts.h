@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Roll scripts for common draws, so a test can say what a layout lays

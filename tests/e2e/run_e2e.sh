@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program, played with real X input: a private Xvfb screen, openbox
 # as window manager, xdotool for keys and clicks and ImageMagick screenshots
 # read back pixel by pixel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Locks the X keyboard's layout group, for the end-to-end test, and tells
 // what the C key gives in the group now locked:
 //

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix, and once more as a packager
 # does (DESTDIR under a prefix of /usr), and checks that the program, its
 # desktop entry, its description for software centres, its icon at every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures: their sizes and the pixel facts the board relies
 // on, and that every picture a control names is among them.
 

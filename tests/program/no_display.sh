@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started with no display at all, the program says so in one line and ends
 # with status 1.
 #

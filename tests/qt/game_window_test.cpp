@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on the offscreen platform: what it paints, read back pixel by
 // pixel, and what real key presses and mouse clicks do to the game. The
 // window's clock is a number the test moves on, so every tick comes exactly

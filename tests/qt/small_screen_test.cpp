@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a screen smaller than itself: the offscreen platform with a
 // 1280 x 1024 screen of its own (small-screen.json, at 100,50) and a scale
 // factor of 2, as on a small monitor set to double size.

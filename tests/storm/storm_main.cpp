@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The long event storm, run by the benchmark script:
 //   kelvora_storm [events] [seeds]
 // Plays `events` random events for each of `seeds` seeds with every check,
