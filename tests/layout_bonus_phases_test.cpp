@@ -22,23 +22,6 @@ namespace {
 using enum ControlName;
 using enum BonusPrize;
 
-struct Laid {
-    int stick;
-    int left;
-    friend bool operator==(const Laid&, const Laid&) = default;
-};
-std::ostream& operator<<(std::ostream& o, const Laid& l) { return o << stickName(l.stick) << '@' << l.left; }
-
-// The shown sticks left to right, each checked to stand at kLayTop.
-std::vector<Laid> laid(const Driver& d) {
-    std::vector<Laid> out;
-    for (int s : d.shownSticks()) {
-        EXPECT_EQ(d.control(stick(s)).top(), kLayTop) << stickName(s);
-        out.push_back({s, d.control(stick(s)).left()});
-    }
-    return out;
-}
-
 // A game at the bonus phase 3 layout, with rolls for bonus phase 3 given.
 Driver atBonusPhase3(const std::vector<Roll>& phase3Rolls) {
     Driver d;

@@ -23,23 +23,6 @@ Driver waitingIn(int phase) {
     return d;
 }
 
-struct Laid {
-    int stick;
-    int left;
-    friend bool operator==(const Laid&, const Laid&) = default;
-};
-std::ostream& operator<<(std::ostream& o, const Laid& l) { return o << stickName(l.stick) << '@' << l.left; }
-
-// The shown sticks left to right, each checked to stand at kLayTop.
-std::vector<Laid> laid(const Driver& d) {
-    std::vector<Laid> out;
-    for (int s : d.shownSticks()) {
-        EXPECT_EQ(d.control(stick(s)).top(), kLayTop) << stickName(s);
-        out.push_back({s, d.control(stick(s)).left()});
-    }
-    return out;
-}
-
 TEST(RoundLayout, EachPhaseLaysItsSticksCentredUnderTheBar) {
     struct Case {
         int phase;

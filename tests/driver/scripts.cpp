@@ -66,6 +66,17 @@ int stickOf(ShortStick s) {
     return -1;
 }
 
+std::ostream& operator<<(std::ostream& o, const Laid& l) { return o << stickName(l.stick) << '@' << l.left; }
+
+std::vector<Laid> laid(const Driver& d) {
+    std::vector<Laid> out;
+    for (int s : d.shownSticks()) {
+        EXPECT_EQ(d.control(stick(s)).top(), kLayTop) << stickName(s);
+        out.push_back({s, d.control(stick(s)).left()});
+    }
+    return out;
+}
+
 std::vector<Roll> bonusOrder(const std::vector<int>& order) {
     std::vector<Roll> rolls;
     for (int v : order) rolls.push_back({static_cast<int>(order.size()), v});

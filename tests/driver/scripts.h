@@ -7,6 +7,7 @@
 // instead of spelling out every rollBelow, and plays of whole stretches of
 // a game.
 
+#include <ostream>
 #include <vector>
 
 #include "driver/test_driver.h"
@@ -30,6 +31,17 @@ std::vector<Roll> roundDraw(int phase, LongStick longStick, ShortStick shortStic
 // long stick, Xs1, S1 or M1 for the short one.
 int stickOf(LongStick s);
 int stickOf(ShortStick s);
+
+// A stick on the table and its Left.
+struct Laid {
+    int stick;
+    int left;
+    friend bool operator==(const Laid&, const Laid&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Laid& l);
+
+// The shown sticks left to right, each checked to stand at kLayTop.
+std::vector<Laid> laid(const Driver& d);
 
 // A bonus shuffle whose fill is already the given order: n rolls, no redraw.
 std::vector<Roll> bonusOrder(const std::vector<int>& order);
