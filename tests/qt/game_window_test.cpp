@@ -35,6 +35,7 @@
 #include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/twips.h"
+#include "qt_test_main.h"
 
 namespace kelvora::gui {
 namespace {
@@ -654,33 +655,4 @@ TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
 }  // namespace
 }  // namespace kelvora::gui
 
-namespace {
-
-// The application object exists only while tests run, so listing them needs
-// no display.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // One device pixel per logical pixel, whatever the caller's scaling.
-        qputenv("QT_SCALE_FACTOR", "1");
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        static int argc = 1;
-        static char name[] = "kelvora_qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return kelvora::gui::testing::runQtTests(argc, argv, "1"); }

@@ -16,6 +16,7 @@
 #include "qt/game_window.h"
 #include "rules/random_source.h"
 #include "screen/event_source.h"
+#include "qt_test_main.h"
 
 namespace kelvora::gui {
 namespace {
@@ -44,30 +45,4 @@ TEST(SmallScreen, AWindowLargerThanTheScreenHasItsFrameAtTheFreeAreasTopLeft) {
 }  // namespace
 }  // namespace kelvora::gui
 
-namespace {
-
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Double size; the screen comes from QT_QPA_PLATFORM's configfile.
-        qputenv("QT_SCALE_FACTOR", "2");
-        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        static int argc = 1;
-        static char name[] = "kelvora_qt_small_screen_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return kelvora::gui::testing::runQtTests(argc, argv, "2"); }
