@@ -35,14 +35,7 @@ TEST(NextRound, TheNextRoundButtonBanksTheRoundAndOpensRoundPhase1) {
     EXPECT_FALSE(d.shown(ResultText));
     EXPECT_TRUE(d.shownSticks().empty());
     for (int i = 0; i < arraySizeOf(BonusLabel); ++i) EXPECT_FALSE(d.shown(BonusLabel, i));
-    for (int phase = 1; phase <= kPhaseCount; ++phase)
-        EXPECT_EQ(d.control(phaseEntry(phase)).foreColor(), phase == 1 ? kCurrentPhaseText : kButtonText)
-            << "phase " << phase;
-    for (int draw = 1; draw <= kMaxDraws; ++draw) {
-        EXPECT_EQ(d.shown(drawEntry(draw)), draw <= kRegularDraws) << "draw " << draw;
-        EXPECT_EQ(d.control(drawEntry(draw)).foreColor(), draw == 1 ? kCurrentDrawText : kButtonText)
-            << "draw " << draw;
-    }
+    expectListsAtRoundStart(d);
     EXPECT_EQ(d.caption(PhaseTitle), "Round phase 1 : 5 sticks");
     for (int phase = 1; phase <= kPhaseCount; ++phase) EXPECT_EQ(d.shown(prizeTable(phase)), phase == 1);
     EXPECT_TRUE(d.timer(phaseWaitTimer(1)).enabled);

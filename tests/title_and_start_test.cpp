@@ -72,16 +72,7 @@ TEST(Start, LaysOutTheBoardAndOpensTheRoundPhase1Wait) {
     EXPECT_TRUE(d.shown(kPlainBar));
     EXPECT_FALSE(d.shown(kAskingBar));
     EXPECT_TRUE(d.shown(kPhaseListHeading));
-    for (int phase = 1; phase <= kPhaseCount; ++phase) {
-        EXPECT_EQ(d.shown(phaseEntry(phase)), phase != kBonusPhase3) << "phase " << phase;
-        EXPECT_EQ(d.control(phaseEntry(phase)).foreColor(), phase == 1 ? kCurrentPhaseText : kButtonText)
-            << "phase " << phase;
-    }
-    for (int draw = 1; draw <= kMaxDraws; ++draw) {
-        EXPECT_EQ(d.shown(drawEntry(draw)), draw <= kRegularDraws) << "draw " << draw;
-        EXPECT_EQ(d.control(drawEntry(draw)).foreColor(), draw == 1 ? kCurrentDrawText : kButtonText)
-            << "draw " << draw;
-    }
+    expectListsAtRoundStart(d);
     struct PanelLine {
         PanelRow row;
         const char* caption;

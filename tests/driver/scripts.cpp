@@ -77,6 +77,19 @@ std::vector<Laid> laid(const Driver& d) {
     return out;
 }
 
+void expectListsAtRoundStart(const Driver& d) {
+    for (int phase = 1; phase <= kPhaseCount; ++phase) {
+        EXPECT_EQ(d.shown(phaseEntry(phase)), phase != kBonusPhase3) << "phase " << phase;
+        EXPECT_EQ(d.control(phaseEntry(phase)).foreColor(), phase == 1 ? kCurrentPhaseText : kButtonText)
+            << "phase " << phase;
+    }
+    for (int draw = 1; draw <= kMaxDraws; ++draw) {
+        EXPECT_EQ(d.shown(drawEntry(draw)), draw <= kRegularDraws) << "draw " << draw;
+        EXPECT_EQ(d.control(drawEntry(draw)).foreColor(), draw == 1 ? kCurrentDrawText : kButtonText)
+            << "draw " << draw;
+    }
+}
+
 std::vector<Roll> bonusOrder(const std::vector<int>& order) {
     std::vector<Roll> rolls;
     for (int v : order) rolls.push_back({static_cast<int>(order.size()), v});

@@ -43,6 +43,11 @@ std::ostream& operator<<(std::ostream& o, const Laid& l);
 // The shown sticks left to right, each checked to stand at kLayTop.
 std::vector<Laid> laid(const Driver& d);
 
+// The phase and draw lists as every round begins: round phase 1 and the
+// first draw highlighted, every phase but bonus phase 3 and the ten
+// regular draws shown.
+void expectListsAtRoundStart(const Driver& d);
+
 // A bonus shuffle whose fill is already the given order: n rolls, no redraw.
 std::vector<Roll> bonusOrder(const std::vector<int>& order);
 
