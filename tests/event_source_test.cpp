@@ -16,15 +16,6 @@ namespace {
 
 using enum ControlName;
 
-// Round phase 1 with "L" in slot 0 (Left 4200) and "S" in slot 1 (4680).
-Driver boardAwaitingAPick() {
-    Driver d;
-    d.start();
-    d.script(roundDraw(1, LongStick::L, ShortStick::S, 0, 1));
-    d.advance(kPhaseWaitMs);
-    return d;
-}
-
 TEST(ClickRouting, OnlyTheUncoveredHeadOfAStickTakesTheClick) {
     struct Case {
         int y;
@@ -33,14 +24,14 @@ TEST(ClickRouting, OnlyTheUncoveredHeadOfAStickTakesTheClick) {
     // The stick stands at Top 4680; the bar's top edge is at 5640.
     for (Case c : {Case{4680, true}, Case{5000, true}, Case{5639, true}, Case{5640, false}, Case{6000, false},
                    Case{6300, false}, Case{8000, false}, Case{9700, false}}) {
-        Driver d = boardAwaitingAPick();
+        Driver d = awaitingAPick();
         EXPECT_EQ(d.clickAt(4200 + 187, c.y), c.raises) << "y=" << c.y;
         EXPECT_EQ(d.timer(TimerName::Rise).enabled, c.raises) << "y=" << c.y;
     }
 }
 
 TEST(ClickRouting, ThePointBelongsToTheUppermostShownControl) {
-    Driver d = boardAwaitingAPick();
+    Driver d = awaitingAPick();
     const ScreenModel& screen = d.game().screen();
     EXPECT_EQ(screen.controlAt(4300, 5700), (ControlRef{kAskingBar}));
     EXPECT_EQ(screen.controlAt(4300, 6300), (ControlRef{PrizeTableHeading, 0}));
@@ -52,7 +43,7 @@ TEST(ClickRouting, ThePointBelongsToTheUppermostShownControl) {
 }
 
 TEST(ClickRouting, HiddenAndDisabledControlsTakeNoClick) {
-    Driver d = boardAwaitingAPick();
+    Driver d = awaitingAPick();
     // Xs2 is hidden, and the hidden NextDrawButton lies where the bar is.
     EXPECT_FALSE(d.click(stick(Xs2)));
     EXPECT_FALSE(d.click(NextDrawButton));
@@ -69,7 +60,7 @@ TEST(ClickRouting, HiddenAndDisabledControlsTakeNoClick) {
 }
 
 TEST(AccessKeys, AltCReachesTheShownContinueButtonOnly) {
-    Driver d = boardAwaitingAPick();
+    Driver d = awaitingAPick();
     d.pick(L1);
     ASSERT_TRUE(d.shown(NextDrawButton));
     d.script(roundDraw(1, LongStick::L, ShortStick::S));

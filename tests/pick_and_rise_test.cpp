@@ -19,16 +19,6 @@ using enum ControlName;
 // one to score.
 constexpr std::int64_t kRiseMs = (kRiseSteps + 1) * kRiseTickMs;
 
-// Round phase 1 awaiting a pick: the long stick in slot 0, "XS" in slot 1,
-// the fillers M1, M2 and M3 in slots 2 to 4.
-Driver awaitingAPick(LongStick longStick = LongStick::XxlPlain) {
-    Driver d;
-    d.start();
-    d.script(roundDraw(1, longStick, ShortStick::XS, 0, 1));
-    d.advance(kPhaseWaitMs);
-    return d;
-}
-
 TEST(Rise, TheRiseMoves35Times120TwipsAndScoresOnThe36thTick) {
     // The constants the other rise tests compute with, pinned once.
     EXPECT_EQ(kLayTop, 4680);
@@ -36,7 +26,7 @@ TEST(Rise, TheRiseMoves35Times120TwipsAndScoresOnThe36thTick) {
     EXPECT_EQ(kRiseStep, 120);
     EXPECT_EQ(kRiseSteps, 35);
     EXPECT_EQ(kRiseTickMs, 15);
-    Driver d = awaitingAPick();
+    Driver d = awaitingAPick(LongStick::XxlPlain, ShortStick::XS);
     const std::int64_t picked = d.now();
     ASSERT_TRUE(d.click(stick(Xxl1)));
     d.advance(35 * 15);
@@ -48,7 +38,7 @@ TEST(Rise, TheRiseMoves35Times120TwipsAndScoresOnThe36thTick) {
 }
 
 TEST(Rise, ThePickedStickRisesOneStepATickAndIsScoredOnTheTickAfterTheLast) {
-    Driver d = awaitingAPick();
+    Driver d = awaitingAPick(LongStick::XxlPlain, ShortStick::XS);
     ASSERT_TRUE(d.click(stick(Xxl1)));
     EXPECT_EQ(d.state().pickedStick, Xxl1);
     EXPECT_TRUE(d.shown(kPlainBar));
@@ -80,7 +70,7 @@ TEST(Rise, ThePickedStickRisesOneStepATickAndIsScoredOnTheTickAfterTheLast) {
 TEST(Rise, EveryStickSizeTakesTheSameTimeAndEndsWholeAboveTheBar) {
     for (int s : {Xxl1, Xs1, M1}) {
         SCOPED_TRACE(stickName(s));
-        Driver d = awaitingAPick();
+        Driver d = awaitingAPick(LongStick::XxlPlain, ShortStick::XS);
         ASSERT_TRUE(d.click(stick(s)));
         d.advance(kRiseMs - 1);
         EXPECT_FALSE(d.shown(ResultText));
@@ -95,7 +85,7 @@ TEST(Rise, EveryStickSizeTakesTheSameTimeAndEndsWholeAboveTheBar) {
 TEST(Rise, ASecondClickDuringTheRiseOrOnTheResultDoesNothing) {
     constexpr int kTicksBeforeSecondClick = 10;
     static_assert(kTicksBeforeSecondClick < kRiseSteps);
-    Driver d = awaitingAPick();
+    Driver d = awaitingAPick(LongStick::XxlPlain, ShortStick::XS);
     ASSERT_TRUE(d.click(stick(Xs1)));
     d.advance(kRiseTickMs * kTicksBeforeSecondClick);
     EXPECT_FALSE(d.click(stick(Xs1)));

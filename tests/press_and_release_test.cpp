@@ -19,15 +19,6 @@ namespace {
 
 using enum ControlName;
 
-// Round phase 1 with "L" in slot 0 and "S" in slot 1, awaiting a pick.
-Driver awaitingAPick() {
-    Driver d;
-    d.start();
-    d.script(roundDraw(1, LongStick::L, ShortStick::S, 0, 1));
-    d.advance(kPhaseWaitMs);
-    return d;
-}
-
 // The first draw's L1 picked and scored: its Continue shows.
 Driver continueShown() {
     Driver d = awaitingAPick();

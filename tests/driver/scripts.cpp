@@ -101,6 +101,14 @@ std::vector<Roll> operator+(std::vector<Roll> a, const std::vector<Roll>& b) {
     return a;
 }
 
+Driver awaitingAPick(LongStick longStick, ShortStick shortStick) {
+    Driver d;
+    d.start();
+    d.script(roundDraw(1, longStick, shortStick, 0, 1));
+    d.advance(kPhaseWaitMs);
+    return d;
+}
+
 void playRoundPhase(Driver& d, int phase, const std::vector<PlannedDraw>& plan) {
     auto quiet = [&] {
         return roundDraw(phase, LongStick::L, hasFillers(phase) ? ShortStick::S : ShortStick::M, 0, 1);

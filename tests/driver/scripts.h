@@ -54,6 +54,11 @@ std::vector<Roll> bonusOrder(const std::vector<int>& order);
 // Concatenation, for scripts built from pieces.
 std::vector<Roll> operator+(std::vector<Roll> a, const std::vector<Roll>& b);
 
+// A new game's first draw of round phase 1, laid and awaiting a pick: the
+// long stick in slot 0 (Left 4200), the short stick in slot 1 (4680), the
+// fillers M1, M2 and M3 in slots 2 to 4.
+Driver awaitingAPick(LongStick longStick = LongStick::L, ShortStick shortStick = ShortStick::S);
+
 // Plays a whole round phase from its wait to its last Continue. Every pick
 // is of an "M" stick, which pays nothing, except in the draws the plan
 // names: there the plan gives the draw to lay and which stick to pick.
