@@ -37,6 +37,14 @@ inline constexpr std::array<int, kControlNameCount> kArraySizes = [] {
 
 constexpr int arraySizeOf(ControlName name) { return kArraySizes[static_cast<int>(name)]; }
 
+// True when row i of a table of definitions is the one of name i.
+template <typename Table>
+constexpr bool inEnumOrder(const Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (static_cast<std::size_t>(table[i].name) != i) return false;
+    return true;
+}
+
 struct TimerDefinition {
     TimerName name;
     int interval;  // milliseconds
@@ -57,11 +65,7 @@ inline constexpr std::array<TimerDefinition, kTimerCount> kTimerDefinitions{{
     {TimerName::Rise, kRiseTickMs, false},
     {TimerName::Idle, kIdleTickMs, true},
 }};
-static_assert([] {
-    for (int i = 0; i < kTimerCount; ++i)
-        if (static_cast<int>(kTimerDefinitions[i].name) != i) return false;
-    return true;
-}(), "one definition per timer, in the enum's order");
+static_assert(inEnumOrder(kTimerDefinitions), "one definition per timer, in the enum's order");
 
 struct MenuDefinition {
     MenuName name;
@@ -75,11 +79,7 @@ inline constexpr std::array<MenuDefinition, kMenuCount> kMenuDefinitions{{
     {MenuName::Stop, "S&top", ""},
     {MenuName::Exit, "&Exit", ""},
 }};
-static_assert([] {
-    for (int i = 0; i < kMenuCount; ++i)
-        if (static_cast<int>(kMenuDefinitions[i].name) != i) return false;
-    return true;
-}(), "one definition per menu entry, in the enum's order");
+static_assert(inEnumOrder(kMenuDefinitions), "one definition per menu entry, in the enum's order");
 
 namespace detail {
 
