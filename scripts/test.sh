@@ -22,7 +22,7 @@ stage "installing what is missing"
 scripts/install-deps.sh test
 
 stage "build (build/)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$jobs"
 
 stage "tests (build/)"
@@ -30,7 +30,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Optimised, so the event storms stay quick under the sanitizers.
 stage "sanitizer build (build-sanitize/)"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVORA_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 
 stage "tests under the sanitizers (build-sanitize/)"
