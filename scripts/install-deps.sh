@@ -21,7 +21,7 @@ test=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   x11-xkb-utils libx11-dev  # setxkbmap and Xlib, for Alt+C under a Russian layout
   desktop-file-utils appstream man-db  # the validators of the install test
-  reuse  # every file carries its licence
+  reuse git  # every file carries its licence; git tells reuse what to leave out
 )
 
 case ${1:-} in
