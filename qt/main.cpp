@@ -4,30 +4,12 @@
 // Kelvora: the game in its window.
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "qt/game_program.h"
-
-namespace {
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-// Without any of these, Qt finds no display and aborts with a message
-// about reinstalling; say plainly what is missing instead.
-bool displayNamed() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"); }
-
-}  // namespace
+#include "qt/window_system.h"
 
 int main(int argc, char* argv[]) {
-    if (!displayNamed()) {
-        std::fputs("kelvora: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
-        return 1;
-    }
-    QApplication app(argc, argv);
+    const auto app = kelvora::gui::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvora.kelvora"));
     // The program ends when the game says so, not when its last window goes.
@@ -35,7 +17,8 @@ int main(int argc, char* argv[]) {
 
     kelvora::gui::GameProgram program;
     kelvora::gui::GameWindow& window = program.window();
-    QObject::connect(&window, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &kelvora::gui::GameWindow::finished, app.get(), &QApplication::quit,
+                     Qt::QueuedConnection);
     window.centreOnScreen();
     window.show();
     return QApplication::exec();
