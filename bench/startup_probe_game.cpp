@@ -9,16 +9,17 @@
 #include "bench/probe_common.h"
 #include "qt/board_widget.h"
 #include "qt/game_program.h"
+#include "qt/window_system.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto app = kelvora::gui::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvora.kelvora"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     kelvora::gui::GameProgram program;
     kelvora::gui::GameWindow& gameWindow = program.window();
-    QObject::connect(&gameWindow, &kelvora::gui::GameWindow::finished, &app, &QApplication::quit,
+    QObject::connect(&gameWindow, &kelvora::gui::GameWindow::finished, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
     kelvora::bench::FirstPaint firstPaint;
     if (!kelvora::bench::stayOpen(argc, argv)) gameWindow.centralWidget()->installEventFilter(&firstPaint);
