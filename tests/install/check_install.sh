@@ -120,7 +120,8 @@ check_tree() {  # check_tree ROOT: ROOT holds the prefix's folders
         problem "$docdir/OFL-1.1.txt is not the OFL 1.1"
     # The Lato fonts' notice heads the OFL text ([[:blank:]] keeps this line
     # from reading as a notice of this script to licence tools).
-    grep -qx 'Copyright[[:blank:]](c) 2010-2011, Łukasz Dziedzic' "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
+    grep -qx 'Copyright[[:blank:]](c) 2010-2014 by tyPoland Lukasz Dziedzic with Reserved Font Name "Lato".' \
+        "$root/$docdir/OFL-1.1.txt" 2>/dev/null ||
         problem "$docdir/OFL-1.1.txt lacks the Lato fonts' copyright line"
 }
 
