@@ -7,9 +7,11 @@
 # as window manager, xdotool for keys and clicks and ImageMagick screenshots
 # read back pixel by pixel.
 #
-#   tests/e2e/run_e2e.sh path/to/kelvora [path/to/xkb_group]
+#   tests/e2e/run_e2e.sh path/to/kelvora path/to/desktop-entry [path/to/xkb_group]
 #
-# Run 1 plays a pick, holds the left button on Continue and lets it go,
+# Run 1 checks that the window's WM_CLASS is the class the desktop entry
+# names (StartupWMClass), by which a dock ties the window to the entry; it
+# then plays a pick, holds the left button on Continue and lets it go,
 # plays another pick and, when setxkbmap and xkb_group (the small tool
 # beside this script that locks a layout group) are there, presses Alt+C
 # with the keyboard layouts us,ru and the Russian group locked, then stops
@@ -33,9 +35,12 @@
 # ends.
 set -euo pipefail
 
-game=${1:?usage: run_e2e.sh path/to/kelvora [path/to/xkb_group]}
+usage="usage: run_e2e.sh path/to/kelvora path/to/desktop-entry [path/to/xkb_group]"
+game=${1:?$usage}
+desktop_entry=${2:?$usage}
 [ -x "$game" ] || { echo "not an executable: $game" >&2; exit 2; }
-layout_tool=${2:-}
+[ -f "$desktop_entry" ] || { echo "no desktop entry: $desktop_entry" >&2; exit 2; }
+layout_tool=${3:-}
 [ -z "$layout_tool" ] || [ -x "$layout_tool" ] || { echo "not an executable: $layout_tool" >&2; exit 2; }
 for tool in Xvfb openbox xdotool xwininfo xprop import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
@@ -343,7 +348,7 @@ stick_at_top() {  # stick_at_top LEFT
 }
 
 # The phase title in its box (PhaseTitle). The box's middle is where the
-# sticks stand and where the title screen shows a credit picture (Piccopyr,
+# sticks stand and where the title screen shows a credit picture (CopyrightCredit,
 # 4460 twips from the left and 2055 wide); the phase title is wider than
 # both, so its ends alone tell it apart: dark text pixels left of the first
 # stick and right of the credit picture.
@@ -573,6 +578,16 @@ check "the client area's corners are background and the frame is outside" client
 check "title screen: background fills most of the client area" background_fills
 check "title screen: the title row shows all 17 tiles" title_row_shows
 check "title screen: no stick is laid (background where they would stand)" laid_places_bare
+
+step="the window's class"
+# WM_CLASS(STRING) = "instance", "class"
+wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+if [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ]; then
+    pass "the window's WM_CLASS class \"$wm_class\" is the desktop entry's StartupWMClass"
+else
+    fail "the window's WM_CLASS class \"$wm_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
+fi
 
 step="F2"
 xdotool key F2

@@ -60,7 +60,8 @@ check_tree() {  # check_tree ROOT: ROOT holds the prefix's folders
     done
 
     if [ -f "$entry" ]; then
-        for line in 'Type=Application' 'Name=Kelvora' 'Exec=kelvora' "Icon=$id" 'StartupNotify=true'; do
+        for line in 'Type=Application' 'Name=Kelvora' 'Exec=kelvora' "Icon=$id" 'StartupNotify=true' \
+                    'StartupWMClass=Kelvora'; do
             grep -qx "$line" "$entry" || problem "desktop entry lacks: $line"
         done
         for key in GenericName Comment Keywords; do
