@@ -8,17 +8,29 @@
 # desktop entry, its description for software centres, its icon at every
 # size, its manual page and the licence texts land where desktops, software
 # centres and man look for them, and that the validators find them clean.
+# Then it removes each install as the README says, from the list of files
+# that install wrote, and checks that exactly that install's files went.
 #
-#   check_install.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR VERSION
+#   check_install.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR VERSION COMPONENT
 #
 # BINDIR, DATADIR, MANDIR and DOCDIR are the build's CMAKE_INSTALL_BINDIR,
 # CMAKE_INSTALL_DATADIR, CMAKE_INSTALL_MANDIR and CMAKE_INSTALL_DOCDIR,
-# relative to the prefix; VERSION is the project's version. The
-# validators (desktop-file-validate, appstreamcli, man) are run where they
-# are installed.
+# relative to the prefix; VERSION is the project's version; COMPONENT the
+# install component that every installed file belongs to. The validators
+# (desktop-file-validate, appstreamcli, man) are run where they are
+# installed.
+#
+# A plain `cmake --install BUILD_DIR` writes its list of files to
+# BUILD_DIR/install_manifest.txt, the list a reader keeps to remove their
+# own install; these installs go by COMPONENT instead, whose list CMake
+# writes to install_manifest_COMPONENT.txt, and move that list into the
+# scratch folder at once. install_manifest.txt stays as it was.
 set -euo pipefail
 build=$1 bindir=${2:-bin} datadir=${3:-share} mandir=${4:-share/man} docdir=${5:-share/doc/kelvora}
 version=${6:?the project version}
+component=${7:?the install component}
+# The first install goes into a prefix of its own, wherever the caller stages.
+unset DESTDIR
 id=org.kelvora.kelvora
 icon_sizes=(16 22 32 48 64 128 256)
 
@@ -126,13 +138,44 @@ check_tree() {  # check_tree ROOT: ROOT holds the prefix's folders
         problem "$docdir/OFL-1.1.txt lacks the Lato fonts' copyright line"
 }
 
+# The state of the reader's own list of installed files: its checksum, or
+# "none".
+reader_list() {
+    if [ -e "$build/install_manifest.txt" ]; then sha256sum <"$build/install_manifest.txt"; else echo none; fi
+}
+reader_list_before=$(reader_list)
+
+install_to() {  # install_to LIST [cmake --install options]: installs and keeps its list of files in LIST
+    local list=$1
+    shift
+    cmake --install "$build" --component "$component" "$@" >/dev/null
+    mv "$build/install_manifest_$component.txt" "$list"
+}
+
+# The files under a folder, sorted, as absolute paths.
+files_under() { [ -d "$1" ] && find "$1" ! -type d | sort; }
+
+# The list an install wrote names every file it put in place and no other.
+list_names_every_file() {  # list_names_every_file LIST FOLDER [DESTDIR]
+    local listed
+    listed=$(sed "s|^|${3:-}|" "$1" | sort)
+    if [ "$listed" = "$(files_under "$2")" ]; then
+        echo "ok: the list of files names each of the $(grep -c "" "$1") files under $2"
+    else
+        problem "the list of files and the files under $2 differ: $(diff <(echo "$listed") <(files_under "$2"))"
+    fi
+}
+
 echo "== install into a prefix"
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+install_to "$scratch/prefix-files.txt" --prefix "$scratch/prefix"
 check_tree "$scratch/prefix"
+list_names_every_file "$scratch/prefix-files.txt" "$scratch/prefix"
 
 echo "== install with DESTDIR, prefix /usr"
-DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR=$scratch/stage install_to "$scratch/stage-files.txt" --prefix /usr
 check_tree "$scratch/stage/usr"
+# The list names the files without the DESTDIR, where they will be.
+list_names_every_file "$scratch/stage-files.txt" "$scratch/stage" "$scratch/stage"
 # Nothing may land outside DESTDIR/usr.
 outside=$(cd "$scratch/stage" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] || problem "installed outside the prefix: $outside"
@@ -146,4 +189,16 @@ if command -v appstreamcli >/dev/null; then
     fi
 fi
 
+echo "== uninstall, as the README says"
+staged_before=$(files_under "$scratch/stage")
+xargs -d '\n' rm -- <"$scratch/prefix-files.txt"
+left=$(files_under "$scratch/prefix")
+[ -z "$left" ] || problem "files left in the prefix after its uninstall: $left"
+[ "$(files_under "$scratch/stage")" = "$staged_before" ] || problem "the prefix's uninstall touched the staged install"
+sed "s|^|$scratch/stage|" "$scratch/stage-files.txt" | xargs -d '\n' rm --
+left=$(files_under "$scratch/stage")
+[ -z "$left" ] || problem "files left in DESTDIR after its uninstall: $left"
+[ $fail -ne 0 ] || echo "ok: each uninstall removed its own install's files and no other"
+
+[ "$(reader_list)" = "$reader_list_before" ] || problem "$build/install_manifest.txt changed"
 exit $fail
