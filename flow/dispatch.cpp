@@ -45,7 +45,8 @@ void Game::menuChosen(MenuName entry) {
     case MenuName::Start: startGame(); break;
     case MenuName::Stop: stopGame(); break;
     case MenuName::Exit: ended_ = true; break;
-    case MenuName::File: break;
+    case MenuName::File:
+    case MenuName::Count: break;
     }
 }
 

@@ -6,6 +6,7 @@
 // The names of the window's controls, timers and menu entries, and named
 // places in the control arrays whose index means something to the player.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -45,8 +46,11 @@ enum class ControlName : std::uint8_t {
     ResultText,
     LegendLabel,
     PhaseList,
+    // Not a control: the number of names above, so that every table by name
+    // takes its size from here. Stays last.
+    Count,
 };
-inline constexpr int kControlNameCount = 27;
+inline constexpr int kControlNameCount = static_cast<int>(ControlName::Count);
 
 // For test output and messages.
 inline constexpr std::array<std::string_view, kControlNameCount> kControlNames{
@@ -55,7 +59,8 @@ inline constexpr std::array<std::string_view, kControlNameCount> kControlNames{
     "AuthorsCredit", "MottoCredit", "PrizeTable", "PrizeTableHeading", "Stick", "LegendStick", "PhaseTitle",
     "BonusLabel", "FinalScore", "FinalScoreHeading", "GameOverLabel", "DrawList", "BoardLine", "ScorePanel",
     "ResultText", "LegendLabel", "PhaseList"};
-static_assert(kControlNames.back() == "PhaseList", "one name per control, in the enum's order");
+static_assert(std::ranges::none_of(kControlNames, &std::string_view::empty), "one name per control");
+static_assert(kControlNames[static_cast<int>(ControlName::PhaseList)] == "PhaseList", "in the enum's order");
 
 constexpr std::string_view nameOf(ControlName name) { return kControlNames[static_cast<int>(name)]; }
 
@@ -97,8 +102,9 @@ enum class TimerName : std::uint8_t {
     PhaseWait5, PhaseWait6, PhaseWait7, PhaseWait8,
     Rise,
     Idle,
+    Count,  // not a timer: the number of timers; stays last
 };
-inline constexpr int kTimerCount = 10;
+inline constexpr int kTimerCount = static_cast<int>(TimerName::Count);
 inline constexpr int kPhaseWaitTimers = 8;
 
 constexpr TimerName phaseWaitTimer(int phase) {
@@ -106,7 +112,10 @@ constexpr TimerName phaseWaitTimer(int phase) {
 }
 constexpr int phaseOf(TimerName waitTimer) { return static_cast<int>(waitTimer) - static_cast<int>(TimerName::PhaseWait1) + 1; }
 
-enum class MenuName : std::uint8_t { File, Start, Stop, Exit };
-inline constexpr int kMenuCount = 4;
+enum class MenuName : std::uint8_t {
+    File, Start, Stop, Exit,
+    Count,  // not an entry: the number of entries; stays last
+};
+inline constexpr int kMenuCount = static_cast<int>(MenuName::Count);
 
 }  // namespace kelvora
