@@ -34,14 +34,9 @@ void Game::stopGame() {
     for (ControlName n : {PhaseTitle, GameOverButton, NextDrawButton, NextBonusPhaseButton, ExtraBonusRoundButton,
                           NextRoundForStickButton, NextRoundButton, GameOverLabel, ResultText})
         c(n).hide();
-    // What banking the round would add, and the open draw's points.
-    state_.earlierPoints += state_.roundScore;
-    state_.earlierPoints += state_.bonusResult;
-    state_.earlierPoints += state_.extraBonus;
+    // The round is banked, with the open draw's points.
+    bankRound();
     if (openDraw) state_.earlierPoints += state_.drawPoints;
-    state_.roundScore = 0;
-    state_.bonusResult = 0;
-    state_.extraBonus = 0;
     closeGame();
 }
 
@@ -51,7 +46,8 @@ void Game::closeGame() {
     c(FinalScore).setCaption(numberText(state_.earlierPoints));
     c(FinalScoreHeading).show();
     c(FinalScore).show();
-    // Written while the panel is hidden: the next game shows it.
+    // Written while the panel still shows, just before it is hidden: the
+    // player sees the new hi-score in the next game's panel.
     if (state_.earlierPoints > state_.hiScore) {
         state_.hiScore = state_.earlierPoints;
         c(panelValue(PanelRow::HiScore)).setCaption(numberText(state_.hiScore));
