@@ -406,7 +406,7 @@ void makeHideBars(Output &out)
     std::printf("hide-bar-asking: %d px\n", kSize);
 }
 
-void makeChanceHeading(Output &out)
+void makePrizeTableHeading(Output &out)
 {
     constexpr int kWidth = 313;
     constexpr int kHeight = 79;
@@ -725,7 +725,7 @@ void generate(const QString &outputDir)
         out.save(QString::fromLatin1(name), makeStick(height));
     }
     makeHideBars(out);
-    makeChanceHeading(out);
+    makePrizeTableHeading(out);
     makePrizeTables(out);
     makeTitleTiles(out);
     makeCredits(out);
@@ -1024,8 +1024,8 @@ int check(const QString &dirName)
             c.expect(std::abs(box.left - (image.width() - 1 - box.right)) <= 3, name,
                      QStringLiteral("not centred: ") + rows(box));
         }
-        const QImage vesk = c.load(QStringLiteral("credit-name"));
-        c.expect(!inkBox(vesk, [](QRgb p) { return p == qRgb(255, 255, 0) ; }).empty(), QStringLiteral("credit-name"),
+        const QImage nameCredit = c.load(QStringLiteral("credit-name"));
+        c.expect(!inkBox(nameCredit, [](QRgb p) { return p == qRgb(255, 255, 0) ; }).empty(), QStringLiteral("credit-name"),
                  QStringLiteral("no yellow lettering"));
     });
 
