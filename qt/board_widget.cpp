@@ -86,11 +86,16 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::paintLabel(QPainter& painter, const Control& label) {
     const QRect box = pixelRect(label);
     painter.fillRect(box, qColour(label.faceOrBack.rgb));
+    const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const int flags = across | Qt::AlignTop | Qt::TextSingleLine;
+    // Either way the text stays inside the box.
+    if (label.font == LabelFont::Default) {
+        drawDefaultLabelText(painter, box, flags, qText(label.caption()), colourOf(label.foreColor()));
+        return;
+    }
     painter.setFont(labelFont(label.font, defaultLabelFont()));
     painter.setPen(colourOf(label.foreColor()));
-    const int across = label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    // drawText keeps the text inside the box.
-    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine, qText(label.caption()));
+    painter.drawText(box, flags, qText(label.caption()));
 }
 
 void BoardWidget::paintLine(QPainter& painter, const Control& line) {

@@ -4,6 +4,8 @@
 #include "qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPaintDevice>
 #include <QStringList>
 
 // Q_INIT_RESOURCE declares its function in the enclosing namespace, so the
@@ -22,7 +24,10 @@ constexpr auto kBundledHeavyFont = ":/fonts/Lato-Black.ttf";
 constexpr auto kBundledBoardFont = ":/fonts/Lato-Regular.ttf";
 constexpr auto kBundledLabelFont = ":/fonts/Lato-Semibold.ttf";
 constexpr double kBoardFontPoints = 8;
-constexpr double kLabelLetterSpacing = -0.1;  // pixels
+constexpr double kLabelLetterSpacing = -1.0 / 16;  // pixels
+// The least coverage, out of 255, of a pixel that takes a default label's
+// text colour: a half.
+constexpr int kLabelInkCoverage = 128;
 
 int pixelsFromPoints(double points) { return qRound(points * 20 / 15); }
 
@@ -79,9 +84,38 @@ QFont defaultLabelFont() {
     QFont font(family);
     font.setWeight(QFont::DemiBold);
     font.setPixelSize(pixelsFromPoints(kBoardFontPoints));
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Set here rather than taken from the machine's font settings, so the
+    // labels look the same everywhere: grey levels, no colour fringes, and
+    // outlines fitted to the rows only, which keeps the letters at the
+    // fractions of a pixel the face places them at.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setLetterSpacing(QFont::AbsoluteSpacing, kLabelLetterSpacing);
     return font;
+}
+
+void drawDefaultLabelText(QPainter& painter, const QRect& box, int flags, const QString& text, const QColor& colour) {
+    if (text.isEmpty() || box.isEmpty()) return;
+    // How much of each device pixel of the box the letters cover.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage coverage((QSizeF(box.size()) * ratio).toSize(), QImage::Format_Alpha8);
+    coverage.setDevicePixelRatio(ratio);
+    coverage.fill(Qt::transparent);
+    QPainter letters(&coverage);
+    letters.setFont(defaultLabelFont());
+    letters.setPen(Qt::black);
+    letters.drawText(QRect(QPoint(0, 0), box.size()), flags, text);
+    letters.end();
+
+    QImage ink(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(ratio);
+    const QRgb textPixel = colour.rgb();
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* covered = coverage.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x) out[x] = covered[x] >= kLabelInkCoverage ? textPixel : 0;
+    }
+    painter.drawImage(box.topLeft(), ink);
 }
 
 QFont labelFont(LabelFont font, const QFont& defaultFont) {

@@ -13,11 +13,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -213,7 +215,7 @@ TEST(Fonts, TheLabelFacesAreCompiledInAndSizedAtTwentyPixelsToFifteenPoints) {
     }
 }
 
-TEST(Fonts, TheDefaultLabelsAreLatoSemiboldAtElevenPixelsWithoutAntialiasing) {
+TEST(Fonts, TheDefaultLabelsAreLatoSemiboldAtElevenPixelsAntialiasedAndDrawnInTheirTextColourAlone) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Lato-Semibold.ttf")));
     const QFont label = defaultLabelFont();
     EXPECT_EQ(label.pixelSize(), boardFont().pixelSize());
@@ -221,21 +223,47 @@ TEST(Fonts, TheDefaultLabelsAreLatoSemiboldAtElevenPixelsWithoutAntialiasing) {
     EXPECT_EQ(used.family(), QStringLiteral("Lato"));
     EXPECT_EQ(used.weight(), QFont::DemiBold);
     EXPECT_EQ(used.styleName(), QStringLiteral("Semibold"));
-    EXPECT_TRUE(label.styleStrategy() & QFont::NoAntialias);
+    EXPECT_FALSE(label.styleStrategy() & QFont::NoAntialias);
+    EXPECT_EQ(label.hintingPreference(), QFont::PreferVerticalHinting);
+    EXPECT_EQ(label.letterSpacingType(), QFont::AbsoluteSpacing);
+    EXPECT_EQ(label.letterSpacing(), -1.0 / 16);
+
+    // Over the board's blue, every pixel stays blue or is the text's cyan:
+    // no blend of the two, also at twice the pixels.
+    for (qreal ratio : {1.0, 2.0}) {
+        QImage image((QSizeF(129, 17) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(kBackgroundPixel);
+        QPainter painter(&image);
+        drawDefaultLabelText(painter, QRect(0, 0, 129, 17), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QStringLiteral(" Round phase 1 : 5 sticks"), QColor(0, 255, 255));
+        painter.end();
+        int cyan = 0, other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == qRgb(0, 255, 255))
+                    ++cyan;
+                else if (p != kBackgroundPixel)
+                    ++other;
+            }
+        EXPECT_GE(cyan, 150 * ratio * ratio) << "at " << ratio << " device pixels a pixel";
+        EXPECT_EQ(other, 0) << "at " << ratio << " device pixels a pixel";
+    }
 }
 
-// The ink of a caption as a default label draws it, from the left edge of
-// a box wider than any caption: the columns it takes.
-int inkWidth(const std::string& caption) {
+// How far the ink of a caption reaches as a default label draws it from
+// the left edge of a box wider than any caption: the columns up to its
+// last inked one, all of which a label's box must hold.
+int inkReach(const std::string& caption) {
     QImage image(400, 17, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(defaultLabelFont());
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(caption));
+    drawDefaultLabelText(painter, image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QString::fromStdString(caption), Qt::black);
     painter.end();
     const Ink ink = inkIn(image, image.rect(), [](QRgb p) { return p != qRgb(255, 255, 255); });
-    return ink.empty() ? 0 : ink.right - ink.left + 1;
+    return ink.empty() ? 0 : ink.right + 1;
 }
 
 TEST(Fonts, EveryCaptionOfTheLeftColumnFitsItsBox) {
@@ -251,12 +279,117 @@ TEST(Fonts, EveryCaptionOfTheLeftColumnFitsItsBox) {
         ASSERT_EQ(label->font, LabelFont::Default);
         const int box = pixelRect(*label).width();
         ASSERT_EQ(box, 129);
-        const int ink = inkWidth(label->caption());
+        const int ink = inkReach(label->caption());
         widest = std::max(widest, ink);
         EXPECT_LE(ink, box) << nameOf(label->ref.name) << "(" << label->ref.index << ") \"" << label->caption() << "\"";
     }
     EXPECT_GE(widest, 120) << "the widest caption, \"Points from earlier rounds :\", was measured";
-    EXPECT_LE(inkWidth(" 999 999 999"), 129) << "a nine-digit score";
+    EXPECT_LE(inkReach(" 999 999 999"), 129) << "a nine-digit score";
+}
+
+// A label of the board painted with no other label shown, as the game
+// shows it: the pixels of its box.
+QImage paintedAlone(ScreenModel screen, ControlRef label) {
+    for (ControlRef ref : ScreenModel::labelsTopDown()) screen(ref).hide();
+    screen(label).show();
+    BoardWidget board(screen);
+    board.resize(board.sizeHint());
+    return board.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(pixelRect(screen(label)));
+}
+
+// The gaps in the ink of a caption painted in its box: the runs of columns
+// with no ink between its first and last inked column. A run that takes in
+// part of the blank between two words, where drawText lays that blank out,
+// is the gap between those words; any other lies between two letters of
+// the word it falls in.
+struct CaptionGaps {
+    std::vector<QString> words;
+    std::vector<int> betweenWords;          // after each word but the last: the widest run there, 0 if none
+    std::vector<std::vector<int>> inWords;  // each word's runs between its letters
+};
+
+CaptionGaps gapsOf(const QImage& box, QRgb background, const QString& caption, int flags) {
+    CaptionGaps gaps;
+    std::vector<std::pair<int, int>> spans;  // each word's characters, [first, end)
+    for (int i = 0; i < caption.size();) {
+        if (caption[i] == u' ') {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < caption.size() && caption[end] != u' ') ++end;
+        spans.push_back({i, end});
+        gaps.words.push_back(caption.mid(i, end - i));
+        i = end;
+    }
+    if (spans.empty()) return gaps;
+    gaps.betweenWords.assign(spans.size() - 1, 0);
+    gaps.inWords.resize(spans.size());
+
+    const QFont font = defaultLabelFont();
+    const qreal start = QFontMetricsF(font).boundingRect(QRectF(box.rect()), flags, caption).left();
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(INT_MAX / 256);  // one line, however long
+    layout.endLayout();
+    const auto xOf = [&](int character) { return start + line.cursorToX(character); };
+
+    std::vector<bool> inked(box.width(), false);
+    for (int x = 0; x < box.width(); ++x)
+        for (int y = 0; y < box.height(); ++y) inked[x] = inked[x] || box.pixel(x, y) != background;
+    const auto first = std::find(inked.begin(), inked.end(), true) - inked.begin();
+    const auto last = inked.rend() - std::find(inked.rbegin(), inked.rend(), true) - 1;
+    for (auto x = first; x < last;) {
+        if (inked[x]) {
+            ++x;
+            continue;
+        }
+        auto end = x;  // the run takes columns [x, end)
+        while (!inked[end]) ++end;
+        const int width = int(end - x);
+        bool betweenWords = false;
+        for (std::size_t w = 0; w + 1 < spans.size(); ++w)
+            if (x < xOf(spans[w + 1].first) && end > xOf(spans[w].second)) {
+                gaps.betweenWords[w] = std::max(gaps.betweenWords[w], width);
+                betweenWords = true;
+            }
+        const qreal middle = (x + end) / 2.0;
+        for (std::size_t w = 0; w < spans.size() && !betweenWords; ++w)
+            if (middle >= xOf(spans[w].first) && middle < xOf(spans[w].second)) gaps.inWords[w].push_back(width);
+        x = end;
+    }
+    return gaps;
+}
+
+TEST(Fonts, EachGapBetweenWordsOfADefaultLabelIsWiderThanEveryGapBetweenLettersOfTheWordsBesideIt) {
+    Session s;
+    QTest::keyClick(&s.window, Qt::Key_F2);
+    // Every label in the default font with the caption the game gives it:
+    // the left column as F2 shows it, and the captions shown later in a
+    // game (the third bonus phase, the extra draws, the bonus labels).
+    int blanks = 0;
+    for (const Control& label : s.screen().controls()) {
+        if (label.kind != ControlKind::Label || label.font != LabelFont::Default || label.caption().empty()) continue;
+        const std::string what = std::string(nameOf(label.ref.name)) + "(" + std::to_string(label.ref.index) + ") \"" +
+                                 label.caption() + "\"";
+        const int flags =
+            (label.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine;
+        const Rgb back = label.faceOrBack.rgb;
+        const CaptionGaps gaps = gapsOf(paintedAlone(s.screen(), label.ref), qRgb(back.r, back.g, back.b),
+                                        QString::fromStdString(label.caption()), flags);
+        for (std::size_t w = 0; w < gaps.betweenWords.size(); ++w) {
+            ++blanks;
+            int widest = 0;
+            for (std::size_t beside : {w, w + 1})
+                for (int letters : gaps.inWords[beside]) widest = std::max(widest, letters);
+            EXPECT_GT(gaps.betweenWords[w], widest)
+                << what << ": " << gaps.betweenWords[w] << " blank columns between \"" << gaps.words[w].toStdString()
+                << "\" and \"" << gaps.words[w + 1].toStdString() << "\", " << widest
+                << " between two of their letters";
+        }
+    }
+    EXPECT_GE(blanks, 78) << "the blanks between the words of the 34 captions were measured";
 }
 
 // A label's text pixels, those of its box that differ from its background,
