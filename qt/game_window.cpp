@@ -4,8 +4,10 @@
 #include "qt/game_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +50,8 @@ GameWindow::GameWindow(const ScreenModel& screen, EventSource& events, Clock now
     connect(board_, &BoardWidget::released, this, &GameWindow::release);
     buildMenu();
     buildAccessKeys();
+    // Key events reach an open menu, not the window.
+    qApp->installEventFilter(this);
 
     tickTimer_.setSingleShot(true);
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -106,7 +110,31 @@ void GameWindow::chooseMenu(MenuName entry) {
     afterEvent(changed);
 }
 
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        followAltChord(*static_cast<const QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A chord begins when Alt goes down and ends when it comes up; one whose
+// key goes down while a menu is open is the menu's. A key event without
+// Alt among its modifiers means Alt came up unseen (outside the window).
+// An event is seen at each object it passes on its way (the window, then
+// the widget or menu it goes to), so each sets the state, never toggles it.
+void GameWindow::followAltChord(const QKeyEvent& key) {
+    const bool down = key.type() == QEvent::KeyPress;
+    const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+    if (key.key() == Qt::Key_Alt) {
+        if (!key.isAutoRepeat()) altChordInMenu_ = down && menuOpen;
+    } else if (!key.modifiers().testFlag(Qt::AltModifier)) {
+        altChordInMenu_ = false;
+    } else if (down && menuOpen) {
+        altChordInMenu_ = true;
+    }
+}
+
 void GameWindow::pressAccessKey(char letter) {
+    if (altChordInMenu_) return;
     bool changed = catchUp();
     changed |= events_.pressAccessKey(letter);
     afterEvent(changed);

@@ -16,6 +16,7 @@
 #include "screen/screen_model.h"
 
 class QAction;
+class QKeyEvent;
 
 namespace kelvora::gui {
 
@@ -42,6 +43,11 @@ QPoint framePlacement(const QRect& area, const QSize& frame);
 // Which shown button owns the letter is the game's to say. A letter that a
 // menu of the menu bar marks stays the menu's: two shortcuts on one key
 // would be ambiguous, and Qt would run neither.
+//
+// An open menu owns the keyboard. An Alt chord that begins while a menu is
+// open stays the menu's to its end, though its Alt press closes the menu
+// (the style's Alt navigation) before the letter comes: that letter then
+// finds no menu open, and its access key must not press a button.
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
@@ -74,12 +80,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Watches the application's key events for Alt chords begun in a menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
     void buildAccessKeys();
     void chooseMenu(MenuName entry);
     void pressAccessKey(char letter);
+    void followAltChord(const QKeyEvent& key);
     // The left mouse button on the board, at points in twips.
     void press(QPoint twips);
     void movePointer(QPoint twips);
@@ -97,6 +106,8 @@ private:
     BoardWidget* board_ = nullptr;
     std::array<QAction*, kMenuCount> actions_{};
     QTimer tickTimer_;
+    // The Alt held down began its chord while a menu was open.
+    bool altChordInMenu_ = false;
     bool finishReported_ = false;
     bool centreWhenFramed_ = false;
 };

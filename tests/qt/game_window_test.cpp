@@ -16,10 +16,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -761,6 +763,71 @@ TEST(AccessKeys, AltCPressesContinueAndAltFOpensTheFileMenuEachWithoutTheOther) 
     QTest::keyClick(&s.window, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(s.game.state().draw, draw + 1) << "Alt+C presses Continue";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "and opens no menu";
+}
+
+// Keys and clicks sent to the window's QWindow take the platform's way:
+// through the shortcut map and, while a menu is open, to the menu. Alt+C
+// typed as one chord is Alt going down, then C, as a keyboard sends it; the
+// Alt press alone closes an open menu.
+TEST(AccessKeys, WhileTheFileMenuIsOpenAltCIsTheMenusAndLeavesTheGameAsItWas) {
+    enum class Open { AltF, ClickOnFile, AltFWithAltKeptDown };
+    struct Case {
+        const char* what;
+        Open open;
+        bool menuStaysOpen;
+    };
+    for (const Case& c : {Case{"opened by Alt+F, Alt+C typed: its Alt closes the menu", Open::AltF, false},
+                          Case{"opened by a click on File, Alt+C typed", Open::ClickOnFile, false},
+                          Case{"opened by Alt+F with Alt kept down, then C: no entry has it, the menu stays",
+                               Open::AltFWithAltKeptDown, true}}) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.playToContinue();
+        QWindow* keys = s.window.windowHandle();
+        ASSERT_TRUE(keys);
+        QMenu* file = s.window.menuAction(MenuName::File)->menu();
+        const int draw = s.game.state().draw;
+        QCoreApplication::processEvents();
+        const QImage before = s.render();
+
+        switch (c.open) {
+        case Open::AltF:
+            QTest::keyClick(keys, Qt::Key_F, Qt::AltModifier);
+            break;
+        case Open::ClickOnFile: {
+            QMenuBar* bar = s.window.menuBar();
+            const QPoint caption = bar->actionGeometry(file->menuAction()).center();
+            QTest::mouseClick(keys, Qt::LeftButton, {}, bar->mapTo(&s.window, caption));
+            break;
+        }
+        case Open::AltFWithAltKeptDown:
+            QTest::keyPress(keys, Qt::Key_F, Qt::AltModifier);
+            QTest::simulateEvent(keys, false, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"), false);
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file; }, kPatienceMs))
+            << "the File menu is open";
+
+        if (c.open == Open::AltFWithAltKeptDown) {
+            QTest::simulateEvent(keys, true, Qt::Key_C, Qt::AltModifier, QStringLiteral("c"), false);
+            QTest::simulateEvent(keys, false, Qt::Key_C, Qt::AltModifier, QStringLiteral("c"), false);
+            EXPECT_EQ(QApplication::activePopupWidget(), file) << "the menu is still open";
+            QTest::simulateEvent(keys, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+            QTest::keyClick(file, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(keys, Qt::Key_C, Qt::AltModifier);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, kPatienceMs))
+            << "the menu has closed";
+        EXPECT_TRUE(s.control(NextDrawButton).visible()) << "Continue is still shown";
+        EXPECT_EQ(s.game.state().draw, draw) << "no next draw";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.render(), before) << "the board is as it was";
+
+        // The chord that began in the menu is over: Alt+C is the window's again.
+        QTest::keyClick(keys, Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(s.game.state().draw, draw + 1) << "with no menu open, Alt+C presses Continue";
+    }
 }
 
 TEST(Ending, ExitAndClosingTheWindowEachEndTheGameOnce) {
