@@ -130,25 +130,48 @@ void BoardWidget::paintButton(QPainter& painter, const Control& button) {
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        emit pressed(twipsUnder(*event));
-    else
+    if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
+        return;
+    }
+    pointer_ = twipsUnder(*event);
+    lastMove_.reset();
+    emit pressed(pointer_);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     // Without mouse tracking, moves come only while a button is held.
-    if (event->buttons() & Qt::LeftButton)
-        emit moved(twipsUnder(*event));
-    else
+    if (!(event->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);
+        return;
+    }
+    lastMove_ = HeldMove{event->position(), event->timestamp(), pointer_};
+    pointer_ = twipsUnder(*event);
+    emit moved(pointer_);
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        emit released(twipsUnder(*event));
-    else
+    if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = releasePoint(*event);
+    lastMove_.reset();
+    emit released(at);
+}
+
+// A release that a platform reports at a point where it has not reported
+// the pointer reaches the widget after a move there that Qt makes up, at
+// the release's own time and place. The X server does this: it stamps a
+// release with where the pointer is when it takes the release from its
+// queue, which may be after a warp that came after the release, as with
+// xdotool's `mouseup 1 mousemove`. That move is the release's own report,
+// not one made with the button held, so the release counts where the
+// pointer was before it.
+QPoint BoardWidget::releasePoint(const QMouseEvent& release) const {
+    if (lastMove_ && lastMove_->time == release.timestamp() && lastMove_->at == release.position())
+        return lastMove_->from;
+    return twipsUnder(release);
 }
 
 }  // namespace kelvora::gui

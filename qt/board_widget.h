@@ -5,7 +5,9 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -30,7 +32,8 @@ public:
 
 signals:
     // The left mouse button at this point of the client area, in twips:
-    // pressed, moved while held, released. Other buttons report nothing.
+    // pressed, moved while held, released (where the release counts, see
+    // releasePoint). Other buttons report nothing.
     void pressed(QPoint twips);
     void moved(QPoint twips);
     void released(QPoint twips);
@@ -42,6 +45,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The point in twips a left button release counts at.
+    QPoint releasePoint(const QMouseEvent& release) const;
     void paintLabel(QPainter& painter, const Control& label);
     void paintLine(QPainter& painter, const Control& line);
     void paintPicture(QPainter& painter, const Control& picture);
@@ -52,6 +57,17 @@ private:
     const ScreenModel& screen_;
     // Keyed by the model's resource names, which live as long as the program.
     std::unordered_map<std::string_view, QPixmap> pixmaps_;
+
+    // The left button's pointer while it is held, in twips, and the last
+    // move reported: where it went (in pixels, as reported), when, and the
+    // pointer before it.
+    struct HeldMove {
+        QPointF at;
+        quint64 time = 0;
+        QPoint from;
+    };
+    QPoint pointer_;
+    std::optional<HeldMove> lastMove_;
 };
 
 }  // namespace kelvora::gui

@@ -682,6 +682,76 @@ TEST(Mouse, OnlyTheLeftButtonPicksAStickOrPressesContinue) {
     }
 }
 
+TEST(Mouse, APressAndAReleaseOverAStickPickItWhateverMoveComesRightAfter) {
+    // The left button's events as the platform hands them to the window,
+    // in its order, on the first stick or the gap to its right, at a time in
+    // milliseconds from the press. Under X, xdotool's `mousedown 1 mouseup 1
+    // mousemove` gives the first case: the server stamps the release with
+    // where the pointer is when it takes the release from its queue, after
+    // the move that follows; the move itself comes after the release.
+    enum class Kind { Press, Release, Move };
+    struct Step {
+        Kind kind;
+        bool onStick;
+        int ms;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool picks;
+    };
+    const Case cases[] = {
+        {"pressed and released at once, the release stamped where the next move goes",
+         {{Kind::Press, true, 0}, {Kind::Release, false, 0}, {Kind::Move, false, 0}},
+         true},
+        {"the same, the release a millisecond after the press",
+         {{Kind::Press, true, 0}, {Kind::Release, false, 1}, {Kind::Move, false, 1}},
+         true},
+        {"released over the stick, then moved off",
+         {{Kind::Press, true, 0}, {Kind::Release, true, 0}, {Kind::Move, false, 0}},
+         true},
+        {"moved off with the button held and released in the gap",
+         {{Kind::Press, true, 0}, {Kind::Move, false, 40}, {Kind::Release, false, 80}},
+         false},
+        {"moved off and back with the button held, released over the stick",
+         {{Kind::Press, true, 0}, {Kind::Move, false, 40}, {Kind::Move, true, 60}, {Kind::Release, true, 80}},
+         true},
+        {"pressed in the gap, released over the stick",
+         {{Kind::Press, false, 0}, {Kind::Release, true, 0}, {Kind::Move, true, 0}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.startAndAwaitPick();
+        const std::optional<int> stick = s.firstShownStick();
+        ASSERT_TRUE(stick);
+        const QRect box = pixelRect(s.control(Stick, *stick));
+        const QPoint onStick(box.center().x(), box.top() + 10);
+        const QPoint inGap(box.right() + 3, onStick.y());
+        ASSERT_TRUE(s.screen().clickableAt(Point{twipsFromPixel(onStick).x(), twipsFromPixel(onStick).y()}));
+        ASSERT_FALSE(s.screen().clickableAt(Point{twipsFromPixel(inGap).x(), twipsFromPixel(inGap).y()}));
+
+        QWindow* window = s.window.windowHandle();
+        ASSERT_TRUE(window);
+        // Well after any earlier press, so that none makes a double click.
+        const int pressedAt = QTest::lastMouseTimestamp + 10'000;
+        Qt::MouseButtons held;
+        for (const Step& step : c.steps) {
+            const QPoint local = s.window.board()->mapTo(&s.window, step.onStick ? onStick : inGap);
+            const QEvent::Type type = step.kind == Kind::Press     ? QEvent::MouseButtonPress
+                                      : step.kind == Kind::Release ? QEvent::MouseButtonRelease
+                                                                   : QEvent::MouseMove;
+            held = step.kind == Kind::Press ? Qt::LeftButton : step.kind == Kind::Release ? Qt::NoButton : held;
+            qt_handleMouseEvent(window, local, window->mapToGlobal(local), held,
+                                step.kind == Kind::Move ? Qt::NoButton : Qt::LeftButton, type, {}, pressedAt + step.ms);
+        }
+        QTest::lastMouseTimestamp = pressedAt + 10'000;
+        EXPECT_EQ(s.screen().timer(TimerName::Rise).enabled, c.picks);
+        EXPECT_EQ(s.control(Stick, *stick).enabled(), !c.picks);
+    }
+}
+
 // The board as painted, with one box blacked out: to compare the rest.
 QImage without(QImage image, QRect box) {
     QPainter painter(&image);
