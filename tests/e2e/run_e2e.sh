@@ -11,8 +11,9 @@
 #
 # Run 1 checks that the window's WM_CLASS is the class the desktop entry
 # names (StartupWMClass), by which a dock ties the window to the entry; it
-# then plays a pick, holds the left button on Continue and lets it go,
-# plays another pick and, when setxkbmap and xkb_group (the small tool
+# then plays a pick, presses Alt+C with the File menu open, holds the left
+# button on Continue and lets it go, picks with a click whose release the X
+# server stamps beside the stick, presses Alt+C, plays another pick and, when setxkbmap and xkb_group (the small tool
 # beside this script that locks a layout group) are there, presses Alt+C
 # with the keyboard layouts us,ru and the Russian group locked, then stops
 # the game and exits. Run 2 closes the window through the window manager.
@@ -540,15 +541,18 @@ await_exit() {
 # while one is open.
 shown_windows() { xdotool search --onlyvisible --pid "$game_pid" --name '^Kelvora$' 2>/dev/null | wc -l; }
 
-# Opens the File menu with Alt+F (or the keys given) and picks an entry by
-# its access letter.
-menu_file() {  # menu_file LETTER [OPENING_KEYS]
+# Opens the File menu with Alt+F (or the keys given) and waits for it.
+open_file_menu() {  # open_file_menu [OPENING_KEYS]
     local deadline=$((SECONDS + WAIT_LIMIT_S))
-    xdotool key "${2:-alt+f}"
+    xdotool key "${1:-alt+f}"
     until [ "$(shown_windows)" -ge 2 ]; do
         [ "$SECONDS" -lt "$deadline" ] || fatal "Alt+F opened no menu within $WAIT_LIMIT_S s"
         sleep 0.05
     done
+}
+# Opens the File menu and picks an entry by its access letter.
+menu_file() {  # menu_file LETTER [OPENING_KEYS]
+    open_file_menu "${2:-alt+f}"
     xdotool key "$1"
 }
 
@@ -558,6 +562,15 @@ click_picked() {
     xdotool mousemove --sync $((left + $(stick_x $PICKED))) $((top + LAID_TOP + 10))
     xdotool click 1
     clicked_at=$(now_ms)
+}
+# Presses and releases the left button over the picked stick and moves on at
+# once to the gap right of it, all in one xdotool command: the pointer's
+# warp takes effect before the X server has taken the release from its
+# queue, so the release comes stamped over the gap.
+fast_click_picked() {
+    local y=$((top + LAID_TOP + 10))
+    xdotool mousemove $((left + $(stick_x $PICKED))) "$y" mousedown 1 mouseup 1 \
+        mousemove $((left + $(px $((PICKED + 375 + 52))))) "$y"
 }
 # The next draw laid out, awaiting a pick: Continue gone and the bar asking.
 next_draw_awaits() { no_continue && asking_bar; }
@@ -643,11 +656,19 @@ check "risen: the other four stay laid beside it" eval "others_laid $PICKED && s
 check "risen: the result text shows in ResultText" result_shows
 check "risen: the orange Continue shows" continue_shows
 
+# While a menu is open, keys are the menu's: the Alt of Alt+C closes the
+# File menu and its C presses nothing. The press on Continue that follows
+# reaches the game after the C, so Continue drawn down under it shows that
+# the C left Continue in place.
+step="Alt+C with the File menu open"
+open_file_menu
+xdotool key alt+c
+
 step="holding the left button on Continue"
 xdotool mousemove --sync $((left + CONTINUE_X + CONTINUE_W / 2)) $((top + CONTINUE_Y + CONTINUE_H / 2))
 xdotool mousedown 1
 await held "Continue drawn down under the held button" continue_down
-check "held on Continue: the button is drawn sunken" continue_down
+check "held on Continue, after Alt+C with the File menu open: the button is still there, drawn sunken" continue_down
 check "held on Continue: the board is as it was, the result text and the risen stick still there" \
     eval "continue_down && result_shows && stick_at_top $PICKED"
 
@@ -657,6 +678,18 @@ await next-draw "Continue gone and the bar asking again" next_draw_awaits
 check "Continue, released: the button is gone and the hide bar asks again" eval 'no_continue && asking_bar'
 check "Continue, released: the result text is gone over the next draw's sticks" eval 'no_result && sticks_laid'
 check "Continue, released: the next draw's five sticks are laid and none stands at the top" eval 'sticks_laid && none_at_top'
+
+step="a fast click on the middle stick, then a move to the gap beside it"
+fast_click_picked
+await fast-pick "the picked stick leaving its laid place" stick_left_its_place $PICKED
+await fast-risen "the draw's result text" result_shows
+check "a fast click: the picked stick stands at the top" stick_at_top $PICKED
+check "a fast click: the orange Continue shows" continue_shows
+
+step="Alt+C after the fast click"
+xdotool key alt+c
+await next-draw-fast "Continue gone and the bar asking again" next_draw_awaits
+check "Alt+C: Continue is gone and the hide bar asks again" eval 'no_continue && asking_bar'
 
 stop_keys=alt+f
 if [ -n "$layout_tool" ] && command -v setxkbmap >/dev/null; then
