@@ -38,8 +38,10 @@ QPoint framePlacement(const QRect& area, const QSize& frame);
 //
 // Access keys: one QShortcut for Alt + each letter that a button's caption
 // marks, so Qt's shortcut map matches it as it matches the menu bar's own
-// mnemonics, under any keyboard layout (on X11 a key whose symbol is not
-// Latin also matches the Latin symbol of the same key in another layout).
+// mnemonics, under any keyboard layout while a Latin one is among the
+// keyboard's layouts (on X11 a key whose symbol is not Latin also matches
+// the Latin symbol of the same key in another layout; with no Latin layout
+// there is none to match).
 // Which shown button owns the letter is the game's to say. A letter that a
 // menu of the menu bar marks stays the menu's: two shortcuts on one key
 // would be ambiguous, and Qt would run neither.
