@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QStringList>
 
 // Q_INIT_RESOURCE declares its function in the enclosing namespace, so the

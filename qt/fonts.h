@@ -5,11 +5,12 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPainter>
 #include <QRect>
 #include <QString>
 
 #include "screen/screen_model.h"
+
+class QPainter;
 
 namespace kelvora::gui {
 
